@@ -221,6 +221,13 @@ constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
 
+// Dialog and standard-control styles.
+constexpr DWORD DS_MODALFRAME = 0x00000080;
+constexpr DWORD BS_AUTOCHECKBOX = 0x00000003;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x00000009;
+constexpr DWORD CBS_DROPDOWNLIST = 0x00000003;
+constexpr DWORD SS_BITMAP = 0x0000000E;
+
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
@@ -327,6 +334,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+constexpr int IDC_STATIC = -1;
 
 // Message-box styles.
 constexpr UINT MB_OK = 0x00000000;
