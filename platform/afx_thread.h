@@ -57,9 +57,10 @@ class CWinThread {
 // it). On any other thread: nullptr.
 CWinThread* AfxGetThread();
 
-// Asks the thread to stop and returns at once; the thread ends with `exitCode` when it
-// unwinds through platform::ThreadStopped. A suspended thread that is stopped never runs
-// its procedure. FALSE for a handle that names no thread object.
+// Asks the thread to stop and returns at once; the thread ends when it has unwound
+// (through platform::ThreadStopped, or by returning once its blocking calls fail).
+// `exitCode` is accepted and not kept. A suspended thread that is stopped never runs its
+// procedure. FALSE for a handle that names no thread object.
 BOOL TerminateThread(HANDLE thread, DWORD exitCode);
 
 // As CWinThread::ResumeThread; (DWORD)-1 for a handle that names no thread object.

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/afx_thread.h"
+#include "platform/clock.h"
+#include "platform/sound_api.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace clock = platform::clock;
+using namespace std::chrono_literals;
+
+// Writes a silent 8-bit mono WAV lasting `ms` at `rate` samples per second.
+void WriteWav(const fs::path& path, int ms, int rate = 8000) {
+  std::uint32_t samples = static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + samples);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(static_cast<std::uint32_t>(rate));
+  u32(static_cast<std::uint32_t>(rate));
+  u16(1);
+  u16(8);
+  out.write("data", 4);
+  u32(samples);
+  std::vector<char> silence(samples, static_cast<char>(0x80));
+  out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
+// Voice files in a folder below the current directory (sounds are found relative to
+// it), on the virtual clock.
+class SoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wasVirtual_ = clock::IsVirtual();
+    clock::SetVirtual(true);
+    dir_ = "sound_test_" + std::to_string(getpid());
+    fs::create_directories(fs::path(dir_) / "You" / "Outs");
+    WriteWav(fs::path(dir_) / "You" / "Outs" / "kemo.wav", 1500);
+    WriteWav(fs::path(dir_) / "short.wav", 300);
+    std::ofstream(fs::path(dir_) / "broken.wav") << "not a wave file";
+  }
+  void TearDown() override {
+    sndPlaySoundA(nullptr, 0);
+    platform::sound::SetWaitHook({});
+    fs::remove_all(dir_);
+    clock::SetVirtual(wasVirtual_);
+  }
+  // A path as the game writes it, with backslashes.
+  std::string Voice(const std::string& rest) const { return dir_ + "\\" + rest; }
+
+  std::string dir_;
+  bool wasVirtual_ = false;
+};
+
+TEST_F(SoundTest, SynchronousSoundTakesItsDurationOnTheClockAndCallsTheWaitHook) {
+  int hookCalls = 0;
+  platform::sound::SetWaitHook([&] { ++hookCalls; });
+  clock::Millis before = clock::Now();
+  EXPECT_TRUE(sndPlaySoundA(Voice("You\\Outs\\kemo.wav").c_str(), SND_SYNC));
+  clock::Millis took = clock::Now() - before;
+  EXPECT_GE(took, 1500);
+  EXPECT_LT(took, 3000);
+  EXPECT_GT(hookCalls, 0);
+  // Nothing plays afterwards.
+  before = clock::Now();
+  EXPECT_TRUE(sndPlaySoundA(Voice("short.wav").c_str(), SND_NOSTOP));
+  EXPECT_GE(clock::Now() - before, 300);
+}
+
+TEST_F(SoundTest, NoStopIsRefusedWhileAnAsynchronousSoundPlaysAndAcceptedAfter) {
+  clock::Millis before = clock::Now();
+  EXPECT_TRUE(sndPlaySoundA(Voice("You\\Outs\\kemo.wav").c_str(), SND_ASYNC));
+  EXPECT_LT(clock::Now() - before, 1500);  // returned before the sound's end
+  EXPECT_FALSE(sndPlaySoundA(Voice("short.wav").c_str(), SND_NOSTOP));
+
+  clock::Sleep(1600);
+  before = clock::Now();
+  EXPECT_TRUE(sndPlaySoundA(Voice("short.wav").c_str(), SND_NOSTOP));
+  EXPECT_GE(clock::Now() - before, 300);  // and it played synchronously
+}
+
+TEST_F(SoundTest, RetryingNoStopStartsWhenTheAsynchronousSoundHasEnded) {
+  clock::Millis start = clock::Now();
+  ASSERT_TRUE(sndPlaySoundA(Voice("You\\Outs\\kemo.wav").c_str(), SND_ASYNC));
+  int refusals = 0;
+  while (!sndPlaySoundA(Voice("short.wav").c_str(), SND_NOSTOP)) {
+    ++refusals;
+    ASSERT_LT(refusals, 100'000);
+  }
+  EXPECT_GT(refusals, 0);
+  EXPECT_GE(clock::Now() - start, 1500 + 300);
+}
+
+TEST_F(SoundTest, ANewSoundOrANullPathStopsTheAsynchronousOne) {
+  ASSERT_TRUE(sndPlaySoundA(Voice("You\\Outs\\kemo.wav").c_str(), SND_ASYNC));
+  clock::Millis before = clock::Now();
+  EXPECT_TRUE(sndPlaySoundA(Voice("short.wav").c_str(), SND_SYNC));
+  EXPECT_LT(clock::Now() - before, 1500);  // the sync sound did not wait for the async one
+  EXPECT_TRUE(sndPlaySoundA(Voice("short.wav").c_str(), SND_ASYNC | SND_NOSTOP));
+
+  ASSERT_TRUE(sndPlaySoundA(Voice("You\\Outs\\kemo.wav").c_str(), SND_ASYNC));
+  EXPECT_TRUE(sndPlaySoundA(nullptr, 0));
+  EXPECT_TRUE(sndPlaySoundA(Voice("short.wav").c_str(), SND_ASYNC | SND_NOSTOP));
+}
+
+TEST_F(SoundTest, UnplayableFilesReturnTrueAtOnce) {
+  for (const char* name : {"missing.wav", "You\\Heights\\A.wav", "broken.wav"}) {
+    for (UINT flags : {SND_SYNC, SND_NOSTOP, SND_ASYNC}) {
+      SCOPED_TRACE(std::string(name) + " flags " + std::to_string(flags));
+      clock::Millis before = clock::Now();
+      EXPECT_TRUE(sndPlaySoundA(Voice(name).c_str(), flags));
+      EXPECT_LT(clock::Now() - before, 100);
+    }
+  }
+}
+
+TEST(SoundThreadTest, StoppedThreadLeavesItsSynchronousSoundEarly) {
+  bool wasVirtual = clock::IsVirtual();
+  clock::SetVirtual(true);
+  fs::path file = "sound_thread_test_" + std::to_string(getpid()) + ".wav";
+  WriteWav(file, 60'000, 1000);  // a minute; with a worker alive the clock runs real
+
+  static std::string path;
+  static std::atomic<bool> started{false}, returned{false};
+  path = file.string();
+  auto proc = [](LPVOID) -> UINT {
+    started = true;
+    sndPlaySoundA(path.c_str(), SND_SYNC);
+    returned = true;
+    return 0;
+  };
+  CWinThread* t = AfxBeginThread(proc, nullptr, 0, 0, CREATE_SUSPENDED);
+  ASSERT_NE(t, nullptr);
+  t->m_bAutoDelete = FALSE;
+  t->ResumeThread();
+  while (!started) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(20ms);
+  TerminateThread(t->m_hThread, 1);
+  auto limit = std::chrono::steady_clock::now() + 10s;
+  while (clock::RunningWorkers() > 0 && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(clock::RunningWorkers(), 0);
+  delete t;
+  fs::remove(file);
+  clock::SetVirtual(wasVirtual);
+}
+
+}  // namespace
