@@ -252,6 +252,11 @@ constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_OWNER = 4;
 constexpr UINT GW_CHILD = 5;
 
+// WM_GETDLGCODE answers: keys a control handles itself inside a dialog.
+constexpr LRESULT DLGC_WANTTAB = 0x0002;
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+constexpr LRESULT DLGC_WANTMESSAGE = 0x0004;
+
 // GetSystemMetrics indices.
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
