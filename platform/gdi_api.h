@@ -150,7 +150,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 // (HBRUSH)(COLOR_x + 1) for a system colour. The DC's pen, brush and colours stay.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 // The ellipse inscribed in the box (right and bottom excluded): filled with the brush,
-// outlined with the pen.
+// outlined with the pen (1 pixel wide whatever the pen's width); with a PS_NULL pen the
+// box is one pixel smaller, as for Rectangle.
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 // A closed polygon filled with the brush (alternate rule) and outlined with the pen.
 BOOL Polygon(HDC dc, const POINT* points, int count);
