@@ -1,0 +1,12 @@
+#include "support/flash.h"
+
+#include "platform/afx_wnd.h"
+#include "platform/window_api.h"
+
+void FlashIfNotForeground(CWnd* wnd) {
+  if (!wnd || !wnd->GetSafeHwnd()) return;
+  HWND root = GetAncestor(wnd->GetSafeHwnd(), GA_ROOTOWNER);
+  HWND foreground = GetForegroundWindow();
+  if (foreground && GetAncestor(foreground, GA_ROOTOWNER) == root) return;
+  FlashWindow(root, TRUE);
+}

@@ -1,0 +1,23 @@
+#include "support/process_message.h"
+
+#include "platform/dialog_message.h"
+#include "platform/window_api.h"
+
+int g_NewGameRequested = 0;
+std::set<HWND> g_ModelessDialogs;
+
+void ProcessMessage(MSG* msg) {
+  g_NewGameRequested = 0;
+  bool handled = false;
+  for (HWND dialog : g_ModelessDialogs) {
+    if (IsDialogMessageA(dialog, msg)) {
+      handled = true;
+      break;
+    }
+  }
+  if (!handled) {
+    TranslateMessage(msg);
+    DispatchMessageA(msg);
+  }
+  if (g_NewGameRequested == 1) throw NewGameStarted();
+}
