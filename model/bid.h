@@ -1,0 +1,27 @@
+// One call of the auction.
+#pragma once
+
+#include "platform/cstring.h"
+
+namespace BidKind {
+inline constexpr int Contract = 1;
+inline constexpr int Pass = 2;
+inline constexpr int Double = 3;
+inline constexpr int Redouble = 4;
+}  // namespace BidKind
+
+struct Bid {
+  int kind = BidKind::Pass;
+  int suit = 0;   // 0 to 4; 4 no trump
+  int value = 0;  // the contract in tens of points: 8 the lowest, 25 or more kaput
+  int kaput = 0;  // 1: the bidder promises all eight tricks
+
+  Bid() = default;
+
+  // The Armenian text of the bid, as speech bubbles, the status line and the score
+  // sheet show it.
+  CString GetText() const;
+};
+
+// The suit's word in bid texts, ending in one blank; empty outside 0 to 4.
+const char* SuitWord(int suit);
