@@ -73,6 +73,19 @@ void RobePath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// The robe in the suit's colour, with the seams of both sleeves.
+void Robe(cairo_t* cr, int suit) {
+  RobePath(cr);
+  FillInk(cr, suit);
+  Set(cr, kGold);
+  cairo_set_line_width(cr, 0.8);
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, side * 12.5, 28);
+    cairo_curve_to(cr, side * 10, 32, side * 9.5, 36, side * 10.5, kHalfHeight);
+  }
+  cairo_stroke(cr);
+}
+
 void Face(cairo_t* cr, double cy) {
   Ellipse(cr, 0, cy, 5.5, 6.5);
   FillOutlined(cr, kSkin);
@@ -111,8 +124,7 @@ void King(cairo_t* cr, int suit) {
   cairo_arc(cr, 15, 17.5, 2.2, 0, 2 * kPi);
   FillOutlined(cr, kGold);
 
-  RobePath(cr);
-  FillInk(cr, suit);
+  Robe(cr, suit);
   // Ermine collar across the shoulders.
   cairo_move_to(cr, -12.5, 28.2);
   cairo_curve_to(cr, -8, 24.5, 8, 24.5, 12.5, 28.2);
@@ -170,8 +182,7 @@ void Queen(cairo_t* cr, int suit) {
   cairo_close_path(cr);
   FillOutlined(cr, Rgb{0.80, 0.55, 0.15});
 
-  RobePath(cr);
-  FillInk(cr, suit);
+  Robe(cr, suit);
   // Square neckline with gold trim.
   cairo_move_to(cr, -7, 26.2);
   cairo_line_to(cr, -6, 32);
@@ -235,8 +246,7 @@ void Jack(cairo_t* cr, int suit) {
   cairo_close_path(cr);
   FillOutlined(cr, kGold, 0.5);
 
-  RobePath(cr);
-  FillInk(cr, suit);
+  Robe(cr, suit);
   // White collar with pointed tips.
   cairo_move_to(cr, -8, 25.5);
   cairo_line_to(cr, -9, 30.5);
