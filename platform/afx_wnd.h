@@ -358,9 +358,10 @@ class CClientDC : public CDC {
 // A bar of panes at the bottom (or top) of a frame, 20 pixels high, in the classic look:
 // button-face background, each pane sunken by a one-pixel edge (shadow top and left,
 // highlight bottom and right), 2 pixels between panes, pane edges from y 2 to the bar's
-// bottom. Pane widths are inner widths: the pane rectangle is the width plus the edge.
-// A pane whose id is ID_SEPARATOR (or whose style has SBPS_STRETCH) takes the width the
-// other panes leave; the others are laid out at the right end in order.
+// bottom. Pane widths are inner widths: the pane's edge adds one pixel on each side.
+// Panes are laid out from the left in order; a pane with SBPS_STRETCH (SetIndicators
+// gives it to ID_SEPARATOR panes) takes the width the others leave, so the panes after it
+// end at the bar's right edge.
 // An owner-drawn pane (SBPS_OWNERDRAW) is drawn by sending WM_DRAWITEM to the bar's
 // parent (CtlType ODT_STATIC, CtlID the bar's id, itemID the pane index, rcItem the pane's
 // inner rectangle, hDC the bar's paint DC clipped to rcItem); the parent passes it back to
@@ -435,8 +436,6 @@ class CFrameWnd : public CWnd {
   DECLARE_DYNAMIC(CFrameWnd)
 
  public:
-  static const CRect rectDefault;  // CW_USEDEFAULT position and size
-
   CFrameWnd() = default;
   ~CFrameWnd() override;
 
@@ -483,7 +482,8 @@ class CWinApp : public CCmdTarget {
 
   // Called once by AfxWinMain; FALSE ends the program (exit code from ExitInstance).
   virtual BOOL InitInstance() { return TRUE; }
-  virtual int ExitInstance() { return 0; }
+  // The default returns the exit code of the WM_QUIT that ended Run (0 before).
+  virtual int ExitInstance();
   // The plain message loop: GetMessageA, TranslateMessage, DispatchMessageA until WM_QUIT;
   // returns ExitInstance().
   virtual int Run();
@@ -535,9 +535,12 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));
 
 namespace platform::afx {
-// The program's string resources: ids registered by the program with their texts
-// (ArmSCII-8 or ASCII bytes). Setting an id again replaces its text.
+// The program's string resources (ArmSCII-8 or ASCII bytes): texts set one by one, and a
+// lookup function of the program's own table asked for ids that were not set (it returns
+// null for an id it does not have). Setting an id again replaces its text.
 void SetResourceString(UINT id, const char* text);
+using StringLookup = const char* (*)(unsigned id);
+void SetStringLookup(StringLookup lookup);
 // FALSE (text unchanged) when the id has no string.
 BOOL LoadResourceString(UINT id, CString* text);
 // The library's window procedure (for classes registered elsewhere that want the same
