@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -127,6 +128,33 @@ TEST_F(SoundTest, UnplayableFilesReturnTrueAtOnce) {
       EXPECT_LT(clock::Now() - before, 100);
     }
   }
+}
+
+// Real mode, on the audio library's dummy device, which consumes samples at the real
+// rate without any hardware.
+TEST(SoundDeviceTest, SynchronousSoundBlocksAndNoStopIsRefusedWhilePlaying) {
+  bool wasVirtual = clock::IsVirtual();
+  clock::SetVirtual(false);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  fs::path file = "sound_device_test_" + std::to_string(getpid()) + ".wav";
+  WriteWav(file, 400);
+  std::string path = file.string();
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sndPlaySoundA(path.c_str(), SND_SYNC));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 350ms);
+
+  start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sndPlaySoundA(path.c_str(), SND_ASYNC));
+  EXPECT_FALSE(sndPlaySoundA(path.c_str(), SND_NOSTOP));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 350ms);  // neither waited for the end
+  EXPECT_TRUE(sndPlaySoundA(nullptr, 0));
+  EXPECT_TRUE(sndPlaySoundA(path.c_str(), SND_ASYNC | SND_NOSTOP));
+  EXPECT_TRUE(sndPlaySoundA(nullptr, 0));
+
+  unsetenv("SDL_AUDIODRIVER");
+  fs::remove(file);
+  clock::SetVirtual(wasVirtual);
 }
 
 TEST(SoundThreadTest, StoppedThreadLeavesItsSynchronousSoundEarly) {
