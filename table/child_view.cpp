@@ -1,0 +1,11 @@
+#include "table/child_view.h"
+
+#include "model/card_size.h"
+#include "platform/cards.h"
+
+// Every field starts with the value given where it is declared: the idle, empty table
+// of a program that has played no game yet. The card library reports the card size
+// before any window exists, so the first painting can lay out the board.
+CChildView::CChildView() { cdtInit(&g_CardWidth, &g_CardHeight); }
+
+CChildView::~CChildView() = default;

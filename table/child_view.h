@@ -1,0 +1,153 @@
+// The table window: the main frame's view. All game state lives in its fields;
+// per-seat fields are arrays indexed by seat (1 You, 2 Opponent1, 3 Partner,
+// 4 Opponent2; entry 0 unused), those of the three other seats used at 2 to 4. Ours is
+// the side of seats 1 and 3, theirs that of seats 2 and 4.
+//
+// A CChildView can be built without creating its window, so its rules also run with no
+// window at all.
+#pragma once
+
+#include "dialogs/player_stats.h"
+#include "model/announcements.h"
+#include "model/bid.h"
+#include "model/card.h"
+#include "model/hand.h"
+#include "platform/afx_wnd.h"
+#include "platform/cstring.h"
+#include "platform/geometry.h"
+#include "seats/auto_player.h"
+
+class CChildView : public CWnd {
+ public:
+  CChildView();
+  ~CChildView() override;
+
+  // --- Trick rules ---------------------------------------------------------------------
+  // Whether the user may play `mine` after the cards already on the table (in playing
+  // order from the leader), given his holding m_userHand: the duty to follow suit, to
+  // trump and to over-trump, with the exemption when the partner's card is winning
+  // (plain suits only). A card the user leads is always legal.
+  bool IsLegalSecondCard(Card first, Card mine) const;
+  bool IsLegalThirdCard(Card first, Card second, Card mine) const;
+  bool IsLegalFourthCard(Card first, Card second, Card third, Card mine) const;
+  // With the four table cards in place and m_leader the leader: finds the winner (who
+  // becomes m_leader) and books the trick's card points to him and his team.
+  void ResolveTrick();
+  // Tells each seat player the cards played after its own in this trick; m_leader is
+  // still the leader.
+  void TellSeatPlayersTrick();
+
+  // --- Announcement rules --------------------------------------------------------------
+  // After the first trick has been resolved (m_leader its winner, who decides ties):
+  // every seat's ranking code into m_announcementStatus, and the side whose
+  // announcements may count into m_countingTeam.
+  void RankAllAnnouncements();
+  // Whether two announcements of the same class must compare heights: both kinds of one
+  // class and no seat announced a higher class.
+  bool IsAnnouncementClassHighest(int kindA, int kindB) const;
+  // At the start of each trick: in tricks 2 and 3, while the user's announcement is
+  // ranked but not yet shown or declined, whether he may show it now.
+  void UpdateMustShowFlag();
+  // Whether a card (code suit * 100 + rank) agrees with the user's claimed height.
+  bool MatchesClaimedHeight(int cardCode) const;
+  bool MatchesClaimedHeightEither(int codeA, int codeB) const;
+  // Whether cards[1] to cards[n], the cards the user shows, make up his announced kind.
+  // Stores the ranks of his fours of a kind in m_fourOfAKindRanks on the way.
+  bool ValidateDeclaredCombination(const Card* cards, int n);
+
+  // --- Window and interface state ------------------------------------------------------
+  CString m_statusText;  // the best-bid line of the status bar
+  bool m_busy = true;    // the user may not play a card now
+  int m_openMenu = 0;    // open drop-down: 0 none, 1 game, 2 announce, 3 help, 4 new game
+  int m_hoverMenuItem = 0;  // menu-bar item under the mouse: 0 none, 1 game, 22 help
+  CRect m_board;            // board area and layout, computed by each painting
+  int m_sideHandsTop = 0;
+  int m_handsLeft = 0;
+  COLORREF m_tableColour = 0x408000;
+  int m_auctionDialogX = 118;  // where the auction panel is placed
+  int m_auctionDialogY = 144;
+  int m_defaultBidSuit = 0;  // suit preselected in the auction panel
+  bool m_selectingCards = false;  // choosing cards to show an announcement
+
+  // --- Settings ------------------------------------------------------------------------
+  bool m_fastAnimation = true;  // normal speed (trick pause 580 ms); false slow (1400 ms)
+  int m_soundOn = 1;            // voices on when nonzero
+  int m_cardBack = 60;          // back design of the card library, 54 to 65
+  CString m_storedName[5];      // names for a game against the computer
+
+  // --- The game and the run ------------------------------------------------------------
+  bool m_offline = true;  // the running or last game is against the computer
+  bool m_idle = true;     // no game is running
+  BYTE m_pendingGameKind = 1;  // kind the new-game message starts: 1 computer, 0 online
+  bool m_nameAsked = false;
+  bool m_loggedIn = false;
+  bool m_waitingForCards = false;     // online: waiting for the user's dealt cards
+  bool m_awaitingSeatHeight = false;  // an opponent is asked its height in the user's exchange
+  int m_dealNumber = 0;
+  int m_totalOurs = 0;
+  int m_totalTheirs = 0;
+  bool m_scoreAvailable = false;
+  CString m_shownName[5];  // names drawn at the seats
+  PlayerStats m_stats[5];  // end-of-game statistics
+
+  // --- The deal ------------------------------------------------------------------------
+  int m_firstBidder = 0;       // seat that bids first in the current deal
+  DealtHand m_dealtHand[5];    // the hands as dealt
+  Hand m_userHand;             // the user's cards still to play
+  int m_slotState[5][10] = {};  // slots 1 to 8: 1 in hand, 2 selected / shown, 0 played
+  int m_kemoHolder = 0;        // seat with king and queen of trumps, negated once said
+  int m_announcementPointsOurs = 0;
+  int m_announcementPointsTheirs = 0;
+  int m_cardPointsOurs = 0;
+  int m_cardPointsTheirs = 0;
+  bool m_oursTookAll = true;
+  bool m_theirsTookAll = true;
+
+  // --- The auction ---------------------------------------------------------------------
+  bool m_waitingForAuctionDialog = false;
+  bool m_onlineBidReady = false;
+  int m_auctionRound = 0;
+  int m_passCount = 0;
+  Bid m_lastBid[5];
+  Bid m_bestBid;  // value 7: nobody has bid
+  int m_contractHolder = 0;
+  bool m_doubled = false;
+  bool m_redoubled = false;
+  bool m_auctionOver = false;  // play has begun
+
+  // --- The tricks ----------------------------------------------------------------------
+  int m_trickNumber = 1;  // 1 to 8; 9 after the last trick
+  int m_leader = 0;       // leader of the trick, then its winner
+  Card m_tableCard[5];    // the card each seat put on the table; suit 4 none
+  Card m_lastTrick[5];    // the last collected trick
+  int m_lastTrickLeader = 0;
+  bool m_lastTrickOurs = false;
+  bool m_lastTrickAvailable = false;
+  Card m_userCardTrick1;  // the user's cards of tricks 1 and 2
+  Card m_userCardTrick2;
+
+  // --- Announcements -------------------------------------------------------------------
+  bool m_announcingAllowed = false;
+  int m_announcementKind[5] = {};      // AnnouncementKind per seat
+  int m_heldAnnouncementKind[5] = {};  // seats 2 to 4: found in the hand when play began
+  int m_height[5] = {};                // height per seat, negative in trumps
+  bool m_heightSaid[5] = {};           // seats 2 to 4
+  int m_fourOfAKindRanks[5][2] = {};   // first and second four-of-a-kind rank per seat
+  int m_announcementStatus[5] = {};    // ranking code, then 1 shown / 2 not shown
+  int m_countingTeam = 2;              // 1 ours, 2 theirs
+  bool m_showAllowed = false;
+  int m_revealedCount[5] = {};    // seats 2 to 4
+  Card m_revealedCards[5][10];    // seats 2 to 4
+  CString m_bubbleText[5];        // speech bubbles
+
+  // --- Seat players, built for seats 4, 2 and 3 in that order ---------------------------
+  CAutoPlayer m_opponent2Player{Seat::Opponent2};
+  CAutoPlayer m_opponent1Player{Seat::Opponent1};
+  CAutoPlayer m_partnerPlayer{Seat::Partner};
+};
+
+// Tells the three seat players the cards of a finished trick (tableCard by seat, led by
+// `leader`) that were played after each one's own, in the order Opponent1, Partner,
+// Opponent2. Nothing unless leader is 1 to 4.
+void TellTrickToSeatPlayers(const Card* tableCard, int leader, CAutoPlayer& opponent1,
+                            CAutoPlayer& partner, CAutoPlayer& opponent2);

@@ -1,0 +1,154 @@
+// Whole deals dealt as the game deals them and played out with random legal cards,
+// every seat's card checked by the table's rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/deal.h"
+#include "table/child_view.h"
+#include "tests/common/cards_text.h"
+
+using cards_text::CardText;
+using cards_text::HandText;
+using cards_text::TrickText;
+using cards_text::TrumpScope;
+
+namespace {
+
+struct Deal {
+  DealtHand dealt[5];  // by seat
+
+  std::string Text() const {
+    std::ostringstream out;
+    for (int seat = 1; seat <= 4; ++seat) out << "\n  seat " << seat << ":" << HandText(dealt[seat]);
+    return out.str();
+  }
+};
+
+// The offline deal: a deck of the 32 cards, 8 each for seats 1 to 4, each hand sorted.
+Deal DealAsTheGameDoes() {
+  unsigned char deck[52];
+  std::memset(deck, 1, sizeof deck);
+  for (int i = 4; i < SuitRankToCardIndex(Suit::Clubs, 7); ++i) deck[i] = 0;
+  Deal d;
+  for (int seat = 1; seat <= 4; ++seat) {
+    DealRandomCards(d.dealt[seat], deck, 32 - 8 * (seat - 1), 8);
+    SortHand(d.dealt[seat]);
+  }
+  return d;
+}
+
+std::vector<Card> CardsOf(const Hand& h) {
+  std::vector<Card> out;
+  for (int s = 0; s < 4; ++s) {
+    for (int i = 0; i < h.group[s].count; ++i) out.push_back(Card(s, h.group[s].rank[i]));
+  }
+  return out;
+}
+
+// Plays one deal under the given trump; the seat of place k in the trick is checked by
+// the table's rule for that place, with its hand as the table's user hand.
+void PlayOut(const Deal& deal, int trump, int firstLeader, std::mt19937& rng) {
+  TrumpScope scope(trump);
+  CChildView view;
+  Hand hands[5];
+  for (int seat = 1; seat <= 4; ++seat) {
+    hands[seat].CopyFrom(deal.dealt[seat]);
+    hands[seat].Sort();
+  }
+  // Failure messages are only built when a check fails.
+  auto context = [&] { return std::string("trump ") + cards_text::TrumpText(trump) + ", deal:" + deal.Text(); };
+  view.m_leader = firstLeader;
+  int total = 0;
+  for (int trick = 1; trick <= 8; ++trick) {
+    const int leader = view.m_leader;
+    Card played[4];
+    for (int k = 0; k < 4; ++k) {
+      const int seat = (leader - 1 + k) % 4 + 1;
+      view.m_userHand = hands[seat];
+      std::vector<Card> legal;
+      bool holdsLed = false;
+      for (Card c : CardsOf(hands[seat])) {
+        holdsLed = holdsLed || (k > 0 && c.suit == played[0].suit);
+        bool ok = k == 0 ? true
+                  : k == 1 ? view.IsLegalSecondCard(played[0], c)
+                  : k == 2 ? view.IsLegalThirdCard(played[0], played[1], c)
+                           : view.IsLegalFourthCard(played[0], played[1], played[2], c);
+        if (ok) legal.push_back(c);
+      }
+      auto where = [&] {
+        std::ostringstream out;
+        out << context() << "\ntrick " << trick << " led by seat " << leader << ", so far:";
+        for (int j = 0; j < k; ++j) out << " " << CardText(played[j]);
+        out << "\nseat " << seat << " holds" << HandText(hands[seat]);
+        return out.str();
+      };
+      ASSERT_FALSE(legal.empty()) << "no legal card: " << where();
+      if (holdsLed) {
+        for (Card c : legal) {
+          ASSERT_EQ(c.suit, played[0].suit) << "leaves the led suit with " << CardText(c) << ": " << where();
+        }
+      }
+      const Card card = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
+      played[k] = card;
+      view.m_tableCard[seat] = card;
+      hands[seat].Remove(card.suit, card.rank);
+    }
+    auto trickText = [&] { return TrickText(view.m_tableCard, leader); };
+    const int before = view.m_cardPointsOurs + view.m_cardPointsTheirs;
+    view.ResolveTrick();
+    const int winner = view.m_leader;
+    const int wPlace = (winner - leader + 4) % 4;
+    // The winner beats every card after it and is beaten by none before it.
+    for (int k = 0; k < 4; ++k) {
+      if (k < wPlace) {
+        EXPECT_FALSE(Card::Beats(played[k], played[wPlace]))
+            << "seat " << winner << " wins although " << CardText(played[k]) << " beats it: "
+            << trickText() << "\n" << context();
+      } else if (k > wPlace) {
+        EXPECT_TRUE(Card::Beats(played[wPlace], played[k]))
+            << "seat " << winner << " wins but does not beat " << CardText(played[k]) << ": "
+            << trickText() << "\n" << context();
+      }
+    }
+    int points = 0;
+    for (Card c : played) points += c.Points(-1);
+    EXPECT_EQ(view.m_cardPointsOurs + view.m_cardPointsTheirs - before, points) << trickText();
+    total += points;
+  }
+  EXPECT_EQ(total, 152) << context();
+  EXPECT_EQ(view.m_cardPointsOurs + view.m_cardPointsTheirs + 10, 162) << context();
+  int tricks = 0, cardPoints = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    tricks += view.m_stats[seat].tricks;
+    cardPoints += view.m_stats[seat].cardPoints;
+    EXPECT_EQ(hands[seat].group[0].count + hands[seat].group[1].count + hands[seat].group[2].count +
+                  hands[seat].group[3].count,
+              0);
+  }
+  EXPECT_EQ(tricks, 8) << context();
+  EXPECT_EQ(cardPoints, 152) << context();
+  EXPECT_EQ(view.m_oursTookAll, view.m_stats[2].tricks + view.m_stats[4].tricks == 0) << context();
+  EXPECT_EQ(view.m_theirsTookAll, view.m_stats[1].tricks + view.m_stats[3].tricks == 0) << context();
+}
+
+}  // namespace
+
+TEST(RandomPlayTest, RandomLegalPlayBooks152PointsUnderEveryTrump) {
+  std::mt19937 rng(20240611);
+  for (unsigned seed = 1; seed <= 600; ++seed) {
+    std::srand(seed);
+    const Deal deal = DealAsTheGameDoes();
+    for (int trump = 0; trump <= 4; ++trump) {
+      PlayOut(deal, trump, static_cast<int>(seed % 4) + 1, rng);
+      if (HasFatalFailure() || HasNonfatalFailure()) {
+        FAIL() << "first failing deal: seed " << seed;
+      }
+    }
+  }
+}
