@@ -71,7 +71,6 @@ void Normalize(int& a, int& b) {
 struct Span {
   int first = 0;
   int last = 0;
-  bool Has(int x) const { return x >= first && x < last; }
 };
 
 Span EllipseRow(int l, int t, int r, int b, int y) {
@@ -148,17 +147,25 @@ BOOL Ellipse(HDC handle, int l, int t, int r, int b) {
     --b;
   }
   if (r <= l || b <= t) return TRUE;
+  // Only the rows on the surface are visited.
+  int firstRow = std::max(t, -dc->originY);
+  int lastRow = std::min(b, dc->surface->Height() - dc->originY);
   BeginPixels(*dc);
-  Span above;
-  Span row = EllipseRow(l, t, r, b, t);
-  for (int y = t; y < b; ++y) {
+  Span above = EllipseRow(l, t, r, b, firstRow - 1);
+  Span row = EllipseRow(l, t, r, b, firstRow);
+  for (int y = firstRow; y < lastRow; ++y) {
     Span below = EllipseRow(l, t, r, b, y + 1);
     if (Fills(brush)) FillPixels(*dc, RECT{row.first, y, row.last, y + 1}, brush->colour);
     if (Draws(pen)) {
-      for (int x = row.first; x < row.last; ++x) {
-        if (x == row.first || x == row.last - 1 || !above.Has(x) || !below.Has(x)) {
-          PutPixel(*dc, x, y, pen->colour);
-        }
+      // The outline is the row less the pixels whose neighbours above, below, left and
+      // right all lie in the ellipse.
+      int innerFirst = std::max({above.first, below.first, row.first + 1});
+      int innerLast = std::min({above.last, below.last, row.last - 1});
+      if (innerFirst >= innerLast) {
+        FillPixels(*dc, RECT{row.first, y, row.last, y + 1}, pen->colour);
+      } else {
+        FillPixels(*dc, RECT{row.first, y, innerFirst, y + 1}, pen->colour);
+        FillPixels(*dc, RECT{innerLast, y, row.last, y + 1}, pen->colour);
       }
     }
     above = row;

@@ -7,7 +7,9 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,9 +73,19 @@ FcPattern* Match(const char* family, bool bold, bool armenianOnly) {
   return match;
 }
 
+// Fontconfig's configuration is released at exit (otherwise parts of it stay allocated
+// and unreachable, which the leak checker of the test builds reports).
+void InitFontconfig() {
+  static bool done = [] {
+    if (FcInit()) std::atexit([] { FcFini(); });
+    return true;
+  }();
+  (void)done;
+}
+
 LoadedFace Load(FontCache& cache, bool bold) {
   LoadedFace out;
-  FcInit();
+  InitFontconfig();
   FcPattern* match = Match("DejaVu Sans", bold, false);
   if (match && !HasArmenian(match)) {
     FcPatternDestroy(match);
@@ -155,6 +167,7 @@ std::unique_ptr<FontFace> MakeSized(const LoadedFace& loaded, int height, bool b
 
 const FontFace* ResolveFont(int height, int weight) {
   if (height == 0) height = 16;
+  height = std::clamp(height, -2000, 2000);
   bool bold = weight >= FW_SEMIBOLD;
   FontCache& cache = Cache();
   std::lock_guard<std::mutex> lock(cache.mutex);
