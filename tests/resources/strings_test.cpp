@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/afx_wnd.h"
+
 namespace {
 
 TEST(ResourceStringsTest, TableHoldsTheNamesAndStatusTexts) {
@@ -15,6 +17,15 @@ TEST(ResourceStringsTest, TableHoldsTheNamesAndStatusTexts) {
   EXPECT_EQ(pane, "Vekam iz in progress..." + std::string(31, ' '));
   EXPECT_EQ(FindResourceString(102), nullptr);
   EXPECT_EQ(FindResourceString(0), nullptr);
+}
+
+TEST(ResourceStringsTest, TheClassLibraryReadsTheTableThroughItsLookup) {
+  platform::afx::SetStringLookup(FindResourceString);
+  CString text;
+  EXPECT_TRUE(platform::afx::LoadResourceString(57344, &text));
+  EXPECT_EQ(text, "Kemo");
+  EXPECT_FALSE(platform::afx::LoadResourceString(102, &text));
+  EXPECT_EQ(text, "Kemo");
 }
 
 }  // namespace
