@@ -35,6 +35,10 @@ void DrawPip(cairo_t* cr, int suit, double cx, double cy, double height, bool up
 // Sets the source to the suit's ink: red for hearts and diamonds, black otherwise.
 void SetSuitInk(cairo_t* cr, int suit);
 
+// Selects the layer's bold sans-serif face (the one text drawing uses) at `size` pixels
+// per em for cairo_text_path.
+void SetIndexFont(cairo_t* cr, double size);
+
 // The whole face of card 0 to 51: white card, border, corner indices, pips or picture.
 // Outside the rounded outline nothing is drawn.
 void DrawFace(cairo_t* cr, int card);

@@ -293,8 +293,7 @@ void Jack(cairo_t* cr, int suit) {
 void DrawLetter(cairo_t* cr, int suit, int rank, double cx, double cy) {
   const char* text = rank == 13 ? "K" : rank == 12 ? "Q" : "J";
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 8.5);
+  SetIndexFont(cr, 8.5);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text, &ext);
   cairo_move_to(cr, cx - (ext.x_bearing + ext.width / 2), cy - (ext.y_bearing + ext.height / 2));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/card_art.h"
+#include "platform/gdi_internal.h"
 
 namespace platform::cards {
 namespace {
@@ -19,8 +20,7 @@ const char* RankText(int rank) {
 void DrawCornerIndex(cairo_t* cr, int suit, int rank) {
   const char* text = RankText(rank);
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 12);
+  SetIndexFont(cr, 12);
   cairo_text_extents_t digit;
   cairo_text_extents(cr, "8", &digit);
   const double baseline = 3.0 - digit.y_bearing;
@@ -95,6 +95,19 @@ void DrawAce(cairo_t* cr, int suit) {
 }
 
 }  // namespace
+
+void SetIndexFont(cairo_t* cr, double size) {
+  // The face is loaded and released by the library's font cache; any size of it will do.
+  const gdi::detail::FontFace* font = gdi::detail::ResolveFont(-12, FW_BOLD);
+  cairo_set_font_face(cr, cairo_scaled_font_get_font_face(font->scaled));
+  cairo_set_font_size(cr, size);
+  // Unhinted outlines: the indices keep the shapes of the large letters.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
 
 void DrawFace(cairo_t* cr, int card) {
   const int suit = SuitOf(card);
