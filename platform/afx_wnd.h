@@ -213,6 +213,7 @@ class CWnd : public CCmdTarget {
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // FALSE when the object has no window (or the window is gone).
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
  protected:

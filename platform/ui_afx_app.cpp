@@ -52,9 +52,8 @@ void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
 
 HICON CWinApp::LoadIcon(UINT) const { return nullptr; }
 
-HCURSOR CWinApp::LoadCursor(LPCSTR lpszCursorName) const {
-  return ::LoadCursorA(m_hInstance, lpszCursorName);
-}
+// The program's resources hold no cursors.
+HCURSOR CWinApp::LoadCursor(LPCSTR) const { return nullptr; }
 
 HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const {
   return ::LoadCursorA(nullptr, lpszCursorName);

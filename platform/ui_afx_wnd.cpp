@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -75,11 +74,22 @@ CWnd* Permanent(HWND h) {
   return it == m.permanent.end() ? nullptr : it->second;
 }
 
+// A temporary wrapper is destroyed outside the lock and without its handle, so its
+// destructor neither waits for the lock nor touches the window.
+void DiscardTemporary(std::unique_ptr<CWnd> wrapper) {
+  if (wrapper) wrapper->m_hWnd = nullptr;
+}
+
 void AddPermanent(HWND h, CWnd* w) {
+  std::unique_ptr<CWnd> replaced;
   HandleMaps& m = Maps();
   std::lock_guard<std::mutex> lock(m.mutex);
   m.permanent[h] = w;
-  m.temporary.erase(h);
+  if (auto it = m.temporary.find(h); it != m.temporary.end()) {
+    replaced = std::move(it->second);
+    m.temporary.erase(it);
+  }
+  DiscardTemporary(std::move(replaced));
 }
 
 // Removes h's entry if it still belongs to w.
@@ -180,8 +190,14 @@ CWnd* CWnd::FromHandle(HWND hWnd) {
   if (auto it = m.permanent.find(hWnd); it != m.permanent.end()) return it->second;
   if (auto it = m.temporary.find(hWnd); it != m.temporary.end()) return it->second.get();
   if (m.temporary.size() >= m.cleanupAt) {
+    // Wrappers of windows that are gone (handles are never reused).
     for (auto it = m.temporary.begin(); it != m.temporary.end();) {
-      it = ::IsWindow(it->first) ? std::next(it) : m.temporary.erase(it);
+      if (::IsWindow(it->first)) {
+        ++it;
+      } else {
+        DiscardTemporary(std::move(it->second));
+        it = m.temporary.erase(it);
+      }
     }
     m.cleanupAt = std::max<std::size_t>(64, 2 * m.temporary.size());
   }

@@ -174,6 +174,9 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::SendMessageA(m_hWnd, message, wParam, lParam);
 }
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // An object without a window has nobody to post to (a null handle would make it a
+  // thread message that nobody handles, and the sender would think it delivered).
+  if (m_hWnd == nullptr) return FALSE;
   return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 

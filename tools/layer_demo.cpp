@@ -1,3 +1,20 @@
-// Placeholder until the layer can open windows.
-#include <cstdio>
-int main() { std::puts("Kemo layer demo: not built yet"); return 0; }
+// Opens the layer demo window and runs until it is closed.
+#include "platform/afx_wnd.h"
+#include "tools/demo_window.h"
+
+namespace {
+
+class CDemoApp : public CWinApp {
+ public:
+  CDemoApp() : CWinApp("Kemo layer demo") {}
+  BOOL InitInstance() override {
+    m_pMainWnd = demo::OpenDemoFrame();
+    return m_pMainWnd != nullptr;
+  }
+};
+
+CDemoApp theApp;
+
+}  // namespace
+
+int main() { return AfxWinMain(); }
