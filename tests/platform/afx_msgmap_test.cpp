@@ -270,3 +270,28 @@ TEST_F(AfxTest, OnCreateMinusOneAbortsCreationAndKeepsTheObject) {
 }
 
 }  // namespace
+
+// A window that looks at some messages before its map does, as the main frame does with
+// non-client clicks.
+class CPeekingWnd : public CDerivedWnd {
+ public:
+  std::vector<UINT> peeked;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCLBUTTONDOWN || message == kDerivedOnly) peeked.push_back(message);
+    return CDerivedWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST_F(AfxTest, AnOverriddenWindowProcSeesMessagesBeforeTheMap) {
+  CPeekingWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, "caption", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50,
+                           200, 100, nullptr, nullptr));
+  wnd.log.clear();
+  EXPECT_EQ(wnd.SendMessage(kDerivedOnly), 7);
+  EXPECT_EQ(wnd.log, (std::vector<std::string>{"derived only"}));
+  // A click on the caption (above the client area) arrives as a non-client message.
+  platform::headless::MouseDown(wnd.m_hWnd, 20, -8);
+  platform::headless::MouseUp(wnd.m_hWnd, 20, -8);
+  DrainQueue();
+  EXPECT_EQ(wnd.peeked, (std::vector<UINT>{kDerivedOnly, WM_NCLBUTTONDOWN}));
+}
