@@ -58,7 +58,7 @@ TEST(AnnouncementRulesTest, IsAnnouncementClassHighest) {
       {FourOfAKind, TwoFourOfAKinds, {0, 0, 0, 0, 0}, true},
       {Terz, Fifty, {0, 0, 0, 0, 0}, false},           // different classes
       {None, None, {0, 0, 0, 0, 0}, false},
-      {Terz, Terz, {0, Terz, Terz, Fifty, 0}, false},  // a seat holds a higher class
+      {Terz, Terz, {0, Terz, Terz, 0, Fifty}, false},  // a seat holds a higher class
       {Fifty, Fifty, {0, Fifty, Fifty, Terz, 0}, true},
   };
   for (const Case& c : cases) {

@@ -104,14 +104,19 @@ void PlayOut(const Deal& deal, int trump, int firstLeader, std::mt19937& rng) {
     view.ResolveTrick();
     const int winner = view.m_leader;
     const int wPlace = (winner - leader + 4) % 4;
-    // The winner beats every card after it and is beaten by none before it.
+    // The winner follows the led suit or is a trump; it beats every card after it, and
+    // no card before it that counts (of the led suit or a trump) beats it. A discard of
+    // another plain suit "beats" any later card of a third suit, so it is left out.
+    const Card w = played[wPlace];
+    auto counts = [&](Card c) { return c.suit == played[0].suit || c.suit == trump; };
+    EXPECT_TRUE(counts(w)) << "seat " << winner << " wins with a discard: " << trickText() << "\n" << context();
     for (int k = 0; k < 4; ++k) {
-      if (k < wPlace) {
-        EXPECT_FALSE(Card::Beats(played[k], played[wPlace]))
+      if (k < wPlace && counts(played[k])) {
+        EXPECT_FALSE(Card::Beats(played[k], w))
             << "seat " << winner << " wins although " << CardText(played[k]) << " beats it: "
             << trickText() << "\n" << context();
       } else if (k > wPlace) {
-        EXPECT_TRUE(Card::Beats(played[wPlace], played[k]))
+        EXPECT_TRUE(Card::Beats(w, played[k]))
             << "seat " << winner << " wins but does not beat " << CardText(played[k]) << ": "
             << trickText() << "\n" << context();
       }
@@ -141,7 +146,7 @@ void PlayOut(const Deal& deal, int trump, int firstLeader, std::mt19937& rng) {
 
 TEST(RandomPlayTest, RandomLegalPlayBooks152PointsUnderEveryTrump) {
   std::mt19937 rng(20240611);
-  for (unsigned seed = 1; seed <= 600; ++seed) {
+  for (unsigned seed = 1; seed <= 1000; ++seed) {
     std::srand(seed);
     const Deal deal = DealAsTheGameDoes();
     for (int trump = 0; trump <= 4; ++trump) {

@@ -81,6 +81,8 @@ TEST(TrickRulesTest, LegalityOfTheUsersCard) {
       {"fourth: opponent trumped the leader's winner, discard", Suit::Hearts, "8H 7S", "AC KC 7H", "7S", false},
       {"fourth: the leader wins, the user must trump", Suit::Hearts, "7H 7S", "AC 7C 8C", "7S", false},
       {"fourth: the leader wins, any trump", Suit::Hearts, "7H 7S", "AC 7C 8C", "7H", true},
+      {"fourth: partner below the leader, then a discard: trump", Suit::Hearts, "7H 7S", "AC 7C 8D", "7S", false},
+      {"fourth: the leader's card, not the discard, is to beat", Suit::Hearts, "8D 7H", "AC 7C 7D", "8D", false},
   };
   for (const Case& c : cases) {
     TrumpScope trump(c.trump);
