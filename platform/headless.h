@@ -65,8 +65,8 @@ constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
 int FlashCount(HWND hwnd);
 
 // Destroys every window, empties the queue, kills all timers, clears the quit flag,
-// focus, capture, activation, the idle hook and the scripted input, and unregisters the
-// window classes registered since start-up (the layer's own classes stay). For use
+// focus, capture, activation, the idle hook and the scripted input. Registered window
+// classes stay (the class library registers its classes once per process). For use
 // between tests.
 void Reset();
 
