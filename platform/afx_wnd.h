@@ -216,6 +216,22 @@ class CWnd : public CCmdTarget {
   // FALSE when the object has no window (or the window is gone).
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+  // --- Embedded controls (declared here, implemented with the controls; afx_controls.h
+  // has the value types, dispatch flags and parameter strings) ------------------------
+  // Creates the layer's control for a class identifier ("{XXXXXXXX-...}") as a child of
+  // pParentWnd, attached to this object. FALSE for an identifier the layer does not know.
+  BOOL CreateControl(LPCSTR pszClass, LPCSTR pszWindowName, DWORD dwStyle, const RECT& rect,
+                     CWnd* pParentWnd, UINT nID);
+  // A property get or put (DISPATCH_PROPERTYGET / DISPATCH_PROPERTYPUT) or a method call
+  // (DISPATCH_METHOD) on this window's control. pbParamInfo lists the types of the
+  // arguments that follow (a VTS_* string; null for none); vtRet and pvRet receive the
+  // result. Nothing happens for a window that is not a control of the layer.
+  void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
+                    const BYTE* pbParamInfo, ...);
+  void GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp) const;
+  // The value follows as one argument of type vtProp.
+  void SetProperty(DISPID dwDispID, VARTYPE vtProp, ...);
+
  protected:
   // Default handlers: each passes the message on to the default procedure. A class that
   // lists ON_WM_xxx() and declares its own OnXxx gets its own; otherwise these run.
