@@ -1,8 +1,5 @@
 // The table's announcement rules: ranking the four seats after the first trick, when
 // the user may show his combination, and the check of the cards he shows.
-#include <algorithm>
-#include <functional>
-
 #include "model/announcements.h"
 #include "table/child_view.h"
 
@@ -115,7 +112,12 @@ bool CChildView::ValidateDeclaredCombination(const Card* cards, int n) {
     if (fourRank != 0 && cards[i].rank == fourRank) continue;
     c[++count] = cards[i].suit * 100 + cards[i].rank;
   }
-  std::sort(c + 1, c + 1 + count, std::greater<int>());
+  for (int i = 2; i <= count; ++i) {
+    const int code = c[i];
+    int j = i;
+    for (; j > 1 && c[j - 1] < code; --j) c[j] = c[j - 1];
+    c[j] = code;
+  }
 
   auto need = [&](int k) { return count >= k; };
   switch (kind) {

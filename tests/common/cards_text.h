@@ -24,7 +24,9 @@ inline char SuitLetter(int suit) { return suit >= 0 && suit <= 3 ? "CDSH"[suit] 
 
 inline std::string CardText(Card c) {
   if (c.suit == Suit::NoTrump) return "--";
-  return std::string(RankName(c.rank)) + SuitLetter(c.suit);
+  std::string out = RankName(c.rank);
+  out += SuitLetter(c.suit);
+  return out;
 }
 
 inline Card ParseCard(std::string_view t) {
@@ -70,7 +72,10 @@ inline std::string GroupsText(const SuitGroup* groups, int n) {
   std::string out;
   for (int s = 0; s < n; ++s) {
     if (s) out += " |";
-    for (int i = 0; i < groups[s].count; ++i) out += " " + CardText(Card(s, groups[s].rank[i]));
+    for (int i = 0; i < groups[s].count; ++i) {
+      out += ' ';
+      out += CardText(Card(s, groups[s].rank[i]));
+    }
   }
   return out;
 }
@@ -81,17 +86,23 @@ inline std::string HandText(const Hand& h) { return GroupsText(h.group, 4); }
 // The cards of a list counted from 1 (entries 1 to n).
 inline std::string ListText(const Card* cards, int n) {
   std::string out;
-  for (int i = 1; i <= n; ++i) out += (i > 1 ? " " : "") + CardText(cards[i]);
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) out += ' ';
+    out += CardText(cards[i]);
+  }
   return out;
 }
 
 // A trick as the table holds it (one card per seat 1 to 4), in playing order from the
 // leader.
 inline std::string TrickText(const Card* tableCard, int leader) {
-  std::string out = "led by seat " + std::to_string(leader) + ":";
+  std::string out = "led by seat ";
+  out += std::to_string(leader);
+  out += ':';
   for (int k = 0; k < 4; ++k) {
     const int seat = (leader - 1 + k) % 4 + 1;
-    out += " " + CardText(tableCard[seat]);
+    out += ' ';
+    out += CardText(tableCard[seat]);
   }
   return out;
 }

@@ -62,7 +62,11 @@ void PlayOut(const Deal& deal, int trump, int firstLeader, std::mt19937& rng) {
     hands[seat].Sort();
   }
   // Failure messages are only built when a check fails.
-  auto context = [&] { return std::string("trump ") + cards_text::TrumpText(trump) + ", deal:" + deal.Text(); };
+  auto context = [&] {
+    std::ostringstream out;
+    out << "trump " << cards_text::TrumpText(trump) << ", deal:" << deal.Text();
+    return out.str();
+  };
   view.m_leader = firstLeader;
   int total = 0;
   for (int trick = 1; trick <= 8; ++trick) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,8 +174,10 @@ class RecordingPlayer : public CAutoPlayer {
 
  private:
   void Note(std::vector<Card> cards) {
-    *log_ += (log_->empty() ? "" : " / ") + std::to_string(seat_) + ":";
-    for (Card c : cards) *log_ += " " + CardText(c);
+    std::ostringstream out;
+    out << (log_->empty() ? "" : " / ") << seat_ << ":";
+    for (Card c : cards) out << " " << CardText(c);
+    *log_ += out.str();
   }
   int seat_;
   std::string* log_;
