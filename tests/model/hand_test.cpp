@@ -67,6 +67,7 @@ TEST(HandTest, EstimateTricks) {
       // worth 1, alone nothing.
       {"AC AD 10H KH", Suit::NoTrump, 3},
       {"AC AD 10H", Suit::NoTrump, 2},
+      {"AC AD 10H QH KH", Suit::NoTrump, 3},
       {"AC AD AS 10H KH", Suit::NoTrump, 4},  // three ace-headed suits: n - 1
       {"", Suit::NoTrump, 0},
   };
