@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,8 +38,15 @@ inline std::map<HWND, Handler>& Handlers() {
   return handlers;
 }
 
+// lpCreateParams of the latest WM_CREATE (the structure itself lives only during creation).
+inline const void*& LastCreateParam() {
+  static const void* param = nullptr;
+  return param;
+}
+
 inline LRESULT RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Log().push_back({hwnd, msg, wParam, lParam});
+  if (msg == WM_CREATE) LastCreateParam() = reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams;
   auto it = Handlers().find(hwnd);
   if (it != Handlers().end()) {
     Handler h = it->second;  // the handler may replace itself
@@ -112,6 +121,12 @@ class WindowTest : public ::testing::Test {
     platform::clock::JumpTo(platform::clock::Now() + ms);
   }
 };
+
+// Where tests leave pictures for people to look at.
+inline std::string PicturePath(const char* name) {
+  const char* dir = std::getenv("KEMO_PICTURES");
+  return std::string(dir ? dir : ".") + "/" + name;
+}
 
 inline void RegisterClasses() {
   static bool done = false;
