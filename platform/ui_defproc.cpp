@@ -16,6 +16,8 @@ LRESULT SetCursorDefault(Window* w, WPARAM wParam, LPARAM lParam) {
   if (w->IsChild() && Send(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
   int hit = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)));
   if (hit == HTCLIENT) {
+    // Asked on behalf of a child: the child's own class cursor decides.
+    if (reinterpret_cast<HWND>(wParam) != w->handle) return FALSE;
     if (w->cls && w->cls->wc.hCursor) {
       SetCursor(w->cls->wc.hCursor);
       return TRUE;
