@@ -89,4 +89,10 @@ COLORREF ReadPixel(const Surface& surface, int x, int y);
 // selected. A null or unknown font measures with the system font.
 SIZE MeasureText(HFONT font, const char* text, int length);
 
+// The sans face that the text functions draw with, regular or bold, for layer code that
+// draws its own text with cairo (use it with cairo_set_font_face). Owned by the layer and
+// valid for the whole process. Unlike cairo's toy font API it keeps no fontconfig
+// patterns, so a program using it ends without leaked allocations.
+cairo_font_face_t* SansFace(bool bold);
+
 }  // namespace platform::gdi

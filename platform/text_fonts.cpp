@@ -163,6 +163,15 @@ std::unique_ptr<FontFace> MakeSized(const LoadedFace& loaded, int height, bool b
   return f;
 }
 
+const LoadedFace& Loaded(FontCache& cache, bool bold) {
+  int which = bold ? 1 : 0;
+  if (!cache.loaded[which]) {
+    cache.faces[which] = Load(cache, bold);
+    cache.loaded[which] = true;
+  }
+  return cache.faces[which];
+}
+
 }  // namespace
 
 const FontFace* ResolveFont(int height, int weight) {
@@ -174,12 +183,7 @@ const FontFace* ResolveFont(int height, int weight) {
   auto key = std::make_pair(height, bold);
   auto it = cache.sized.find(key);
   if (it != cache.sized.end()) return it->second.get();
-  int which = bold ? 1 : 0;
-  if (!cache.loaded[which]) {
-    cache.faces[which] = Load(cache, bold);
-    cache.loaded[which] = true;
-  }
-  auto made = MakeSized(cache.faces[which], height, bold);
+  auto made = MakeSized(Loaded(cache, bold), height, bold);
   const FontFace* result = made.get();
   cache.sized.emplace(key, std::move(made));
   return result;
@@ -209,3 +213,13 @@ int RunWidth(const FontFace& face, const std::string& utf8) {
 }
 
 }  // namespace platform::gdi::detail
+
+namespace platform::gdi {
+
+cairo_font_face_t* SansFace(bool bold) {
+  detail::FontCache& cache = detail::Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  return detail::Loaded(cache, bold).face;
+}
+
+}  // namespace platform::gdi

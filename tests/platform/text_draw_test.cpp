@@ -313,3 +313,18 @@ TEST(TextDrawTest, CdcTextCallsMatchTheFunctions) {
   EXPECT_EQ(BoxOf(c, kBlue).right, 150);
   dc.Detach();
 }
+
+TEST(TextDrawTest, SansFaceServesLayerCodeDrawingWithCairo) {
+  cairo_font_face_t* regular = platform::gdi::SansFace(false);
+  cairo_font_face_t* bold = platform::gdi::SansFace(true);
+  ASSERT_NE(regular, nullptr);
+  EXPECT_EQ(platform::gdi::SansFace(false), regular);
+  EXPECT_NE(bold, regular);
+  Canvas c(40, 30);
+  cairo_t* cr = platform::gdi::CairoOf(c.dc);
+  cairo_set_font_face(cr, bold);
+  cairo_set_font_size(cr, 20);
+  cairo_move_to(cr, 5, 22);
+  cairo_show_text(cr, "A7");
+  EXPECT_GT(c.CountDark({0, 0, 40, 30}), 30);
+}
