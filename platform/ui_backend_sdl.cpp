@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/armscii.h"
@@ -64,12 +65,25 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "kemo: cannot open a window on this display (%s)\n", SDL_GetError());
-      std::exit(1);
+    // Windows are placed at absolute positions, which X11 allows. Without a display SDL
+    // would fall back to drawing off screen; that is only wanted when asked for by name.
+    bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen) {
+      if (std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+      else if (!std::getenv("WAYLAND_DISPLAY")) Fail("no display (DISPLAY is not set)");
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail(SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+      Fail("no display");
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+  }
+
+  [[noreturn]] static void Fail(const char* why) {
+    std::fprintf(stderr, "kemo: cannot open a window on the display: %s\n", why);
+    std::exit(1);
   }
 
   bool Headless() const override { return false; }

@@ -54,10 +54,12 @@ int ButtonAt(const Box& b, POINT p) {
   return -1;
 }
 
-void Finish(Box& b, int result) {
+void Finish(HWND hwnd, Box& b, int result) {
   b.result = result;
   b.done = true;
-  NoteActivity();
+  // The box may end while the loop waits inside GetMessageA (a caption button acts as
+  // the input router takes the release): a message makes the loop look again.
+  PostMessageA(hwnd, WM_NULL, 0, 0);
 }
 
 void FillColour(HDC dc, RECT r, COLORREF c) {
@@ -143,10 +145,10 @@ LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       switch (wParam) {
         case VK_RETURN:
         case VK_SPACE:
-          Finish(*b, b->buttons[static_cast<size_t>(b->focused)].first);
+          Finish(hwnd, *b, b->buttons[static_cast<size_t>(b->focused)].first);
           break;
         case VK_ESCAPE:
-          if (b->cancelResult) Finish(*b, b->cancelResult);
+          if (b->cancelResult) Finish(hwnd, *b, b->cancelResult);
           break;
         case VK_TAB:
         case VK_RIGHT:
@@ -179,11 +181,11 @@ LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       b->pressed = -1;
       if (GetCapture() == hwnd) ReleaseCapture();
       InvalidateRect(hwnd, nullptr, TRUE);
-      if (was >= 0 && i == was) Finish(*b, b->buttons[static_cast<size_t>(i)].first);
+      if (was >= 0 && i == was) Finish(hwnd, *b, b->buttons[static_cast<size_t>(i)].first);
       return 0;
     }
     case WM_CLOSE:
-      if (b->cancelResult) Finish(*b, b->cancelResult);
+      if (b->cancelResult) Finish(hwnd, *b, b->cancelResult);
       return 0;
     default:
       return DefWindowProcA(hwnd, msg, wParam, lParam);

@@ -98,21 +98,29 @@ void Stamp(MSG* m) {
   g_lastMessagePos = static_cast<DWORD>(MAKELPARAM(m->pt.x, m->pt.y));
 }
 
-// Blocks until something may have given the filtered retrieval work.
-void WaitForWork(HWND filter, UINT lo, UINT hi) {
+// Blocks until something may have given the filtered retrieval work. `seq` and
+// `activity` were read before the retrieval that found nothing: whatever happened since
+// (a handler run while input was routed may have posted) is looked at first.
+//
+// Headless, the idle hook stands for the user: a wait that could take input runs it
+// before the clock jumps to the next timer (so that periodic timers cannot keep a test's
+// user away), a wait for timers only runs it when no timer is left to jump to.
+void WaitForWork(HWND filter, UINT lo, UINT hi, std::uint64_t seq, std::uint64_t activity) {
+  if (WakeSequence() != seq || Q().activity != activity) return;
   Backend& b = TheBackend();
   FlushNonClient();
   b.Present();
+  auto hookGaveWork = [&] {
+    return RunIdleHook() && (Q().activity != activity || WakeSequence() != seq || HasRaw());
+  };
+  bool takesInput = InRange(WM_KEYDOWN, lo, hi) || InRange(WM_LBUTTONDOWN, lo, hi);
+  if (takesInput && hookGaveWork()) return;
   Millis due = InRange(WM_TIMER, lo, hi) ? NextTimerDue(filter) : -1;
   if (due >= 0 && clock::CanJump()) {
     clock::JumpTo(due);
     return;
   }
-  std::uint64_t seq = WakeSequence();
-  std::uint64_t activity = Q().activity;
-  if (RunIdleHook()) {
-    if (Q().activity != activity || WakeSequence() != seq || HasRaw()) return;
-  }
+  if (!takesInput && hookGaveWork()) return;
   Millis timeout = -1;
   if (due >= 0) {
     timeout = std::max<Millis>(0, due - clock::Now());
@@ -253,11 +261,13 @@ BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) return -1;
   if (hwnd && hwnd != reinterpret_cast<HWND>(-1) && !Find(hwnd)) return -1;
   for (;;) {
+    std::uint64_t seq = WakeSequence();
+    std::uint64_t activity = Q().activity;
     if (Retrieve(msg, hwnd, filterMin, filterMax, true)) {
       Stamp(msg);
       return msg->message == WM_QUIT ? FALSE : TRUE;
     }
-    WaitForWork(hwnd, filterMin, filterMax);
+    WaitForWork(hwnd, filterMin, filterMax, seq, activity);
     if (hwnd && hwnd != reinterpret_cast<HWND>(-1) && !Find(hwnd)) return -1;
   }
 }
@@ -266,6 +276,7 @@ BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
   ClaimUiThread();
   if (!msg) return FALSE;
   bool remove = (removeFlags & PM_REMOVE) != 0;
+  std::uint64_t seq = WakeSequence();
   if (Retrieve(msg, hwnd, filterMin, filterMax, remove)) {
     Stamp(msg);
     return TRUE;
@@ -275,7 +286,7 @@ BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
   Backend& b = TheBackend();
   FlushNonClient();
   b.Present();
-  b.Wait(WakeSequence(), 1);
+  b.Wait(seq, 1);
   if (Retrieve(msg, hwnd, filterMin, filterMax, remove)) {
     Stamp(msg);
     return TRUE;

@@ -234,17 +234,19 @@ TEST_F(QueueTest, IdleHookRunsWhenNothingIsLeftAndItsInputIsRouted) {
   EXPECT_EQ(m.wParam, VK_RETURN);
 }
 
-TEST_F(QueueTest, VirtualClockJumpsToTheNextTimerBeforeTheIdleHook) {
+TEST_F(QueueTest, IdleHookRunsBeforeTheClockJumpsOnlyInWaitsThatTakeInput) {
   HWND w = FocusedWindow();
-  bool hookRan = false;
-  headless::SetIdleHook([&] { hookRan = true; });
+  int calls = 0;
+  headless::SetIdleHook([&] { ++calls; });  // a user who does nothing
   SetTimer(w, 1, 5000, nullptr);
   auto start = platform::clock::Now();
   MSG m;
+  GetMessageA(&m, w, WM_TIMER, WM_TIMER);  // an in-place pause: no user involved
+  EXPECT_EQ(calls, 0);
   GetMessageA(&m, nullptr, 0, 0);
   EXPECT_EQ(m.message, WM_TIMER);
-  EXPECT_FALSE(hookRan);
-  EXPECT_GE(platform::clock::Now() - start, 5000);
+  EXPECT_EQ(calls, 1);  // asked once, then the clock jumped
+  EXPECT_GE(platform::clock::Now() - start, 10000);
 }
 
 }  // namespace
