@@ -43,10 +43,13 @@ void TypeText(std::string_view utf8);
 // Number of raw input events not yet turned into messages.
 int PendingInput();
 
-// Called on the user-interface thread whenever a message wait finds nothing to do (no
-// message, no due timer, no queued input, no jump of the virtual clock possible). The hook
-// usually scripts input or posts a message; when it queues nothing, the wait goes on for
-// real until another thread posts something. Empty function = no hook.
+// Called on the user-interface thread whenever a message wait finds nothing to do: no
+// message, no queued input, and no timer the virtual clock could jump to (or, in a wait
+// that takes input, only timers more than 10 s of virtual time beyond the program's last
+// other message, so that periodic timers cannot keep the scripted user away; then the
+// hook is asked before each jump). The hook usually scripts input or posts a message;
+// when it queues nothing, the clock jumps or the wait goes on for real until another
+// thread posts something. Empty function = no hook.
 void SetIdleHook(std::function<void()> hook);
 
 // Pictures. Windows must be top-level or child windows of this process; the window's

@@ -93,6 +93,7 @@ bool Retrieve(MSG* out, HWND filter, UINT lo, UINT hi, bool remove) {
 
 void Stamp(MSG* m) {
   m->time = static_cast<DWORD>(clock::Now());
+  if (m->message != WM_TIMER) Q().lastBusy = clock::Now();
   m->pt = CursorPos();
   g_lastMessageTime = static_cast<LONG>(m->time);
   g_lastMessagePos = static_cast<DWORD>(MAKELPARAM(m->pt.x, m->pt.y));
@@ -102,9 +103,13 @@ void Stamp(MSG* m) {
 // `activity` were read before the retrieval that found nothing: whatever happened since
 // (a handler run while input was routed may have posted) is looked at first.
 //
-// Headless, the idle hook stands for the user: a wait that could take input runs it
-// before the clock jumps to the next timer (so that periodic timers cannot keep a test's
-// user away), a wait for timers only runs it when no timer is left to jump to.
+// Headless, the idle hook stands for the user and acts when the program has nothing left
+// to do: due timers fire first, by jumps of the clock. A wait that could take input stops
+// being that patient once the next timer lies more than kPatience beyond the program's
+// last other work, and asks the hook before each jump, so that periodic timers cannot
+// keep a test's user away forever.
+constexpr Millis kPatience = 10000;
+
 void WaitForWork(HWND filter, UINT lo, UINT hi, std::uint64_t seq, std::uint64_t activity) {
   if (WakeSequence() != seq || Q().activity != activity) return;
   Backend& b = TheBackend();
@@ -113,14 +118,15 @@ void WaitForWork(HWND filter, UINT lo, UINT hi, std::uint64_t seq, std::uint64_t
   auto hookGaveWork = [&] {
     return RunIdleHook() && (Q().activity != activity || WakeSequence() != seq || HasRaw());
   };
-  bool takesInput = InRange(WM_KEYDOWN, lo, hi) || InRange(WM_LBUTTONDOWN, lo, hi);
-  if (takesInput && hookGaveWork()) return;
   Millis due = InRange(WM_TIMER, lo, hi) ? NextTimerDue(filter) : -1;
+  bool takesInput = InRange(WM_KEYDOWN, lo, hi) || InRange(WM_LBUTTONDOWN, lo, hi);
+  bool hookFirst = takesInput && due >= 0 && due - Q().lastBusy > kPatience;
+  if (hookFirst && hookGaveWork()) return;
   if (due >= 0 && clock::CanJump()) {
     clock::JumpTo(due);
     return;
   }
-  if (!takesInput && hookGaveWork()) return;
+  if (!hookFirst && hookGaveWork()) return;
   Millis timeout = -1;
   if (due >= 0) {
     timeout = std::max<Millis>(0, due - clock::Now());
@@ -250,6 +256,7 @@ void ResetQueue() {
   q.input.clear();
   q.quit = false;
   q.quitCode = 0;
+  q.lastBusy = clock::Now();
 }
 
 }  // namespace platform::ui

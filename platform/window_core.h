@@ -189,6 +189,7 @@ struct Queue {
   bool quit = false;
   int quitCode = 0;
   std::uint64_t activity = 0;  // raised by anything that may give a waiting loop work
+  Millis lastBusy = 0;         // clock time of the last message other than WM_TIMER taken
 };
 Queue& Q();
 

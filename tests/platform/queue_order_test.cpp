@@ -234,19 +234,33 @@ TEST_F(QueueTest, IdleHookRunsWhenNothingIsLeftAndItsInputIsRouted) {
   EXPECT_EQ(m.wParam, VK_RETURN);
 }
 
-TEST_F(QueueTest, IdleHookRunsBeforeTheClockJumpsOnlyInWaitsThatTakeInput) {
-  HWND w = FocusedWindow();
-  int calls = 0;
-  headless::SetIdleHook([&] { ++calls; });  // a user who does nothing
-  SetTimer(w, 1, 5000, nullptr);
-  auto start = platform::clock::Now();
-  MSG m;
-  GetMessageA(&m, w, WM_TIMER, WM_TIMER);  // an in-place pause: no user involved
-  EXPECT_EQ(calls, 0);
-  GetMessageA(&m, nullptr, 0, 0);
-  EXPECT_EQ(m.message, WM_TIMER);
-  EXPECT_EQ(calls, 1);  // asked once, then the clock jumped
-  EXPECT_GE(platform::clock::Now() - start, 10000);
+TEST_F(QueueTest, TimersFireBeforeTheIdleHookUnlessTheyAreFarAway) {
+  struct Case {
+    const char* what;
+    bool inPlaceWait;  // waits for the window's WM_TIMER only
+    UINT delay;
+    int hookCallsBeforeTheTimer;
+  } cases[] = {
+      {"soon", false, 300, 0},
+      {"far away, waiting for anything", false, 60000, 1},
+      {"far away, in-place pause", true, 60000, 0},
+  };
+  for (const Case& c : cases) {
+    HWND w = FocusedWindow();
+    Drain();
+    int calls = 0;
+    headless::SetIdleHook([&] { ++calls; });  // a user who does nothing
+    SetTimer(w, 1, c.delay, nullptr);
+    auto start = platform::clock::Now();
+    MSG m;
+    if (c.inPlaceWait) GetMessageA(&m, w, WM_TIMER, WM_TIMER);
+    else GetMessageA(&m, nullptr, 0, 0);
+    EXPECT_EQ(m.message, WM_TIMER) << c.what;
+    EXPECT_EQ(calls, c.hookCallsBeforeTheTimer) << c.what;
+    EXPECT_GE(platform::clock::Now() - start, c.delay) << c.what;
+    headless::SetIdleHook(nullptr);
+    DestroyWindow(w);
+  }
 }
 
 }  // namespace
