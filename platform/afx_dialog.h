@@ -119,6 +119,7 @@ class CDialog : public CWnd {
   bool inModalLoop_ = false;
   bool modalEnded_ = false;
   int modalResult_ = -1;
+  RECT createdRect_{};  // the window before OnInitDialog
 };
 
 // ---------------------------------------------------------------------------------------
