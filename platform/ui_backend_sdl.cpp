@@ -12,6 +12,7 @@
 
 #include "platform/armscii.h"
 #include "platform/gdi_surface.h"
+#include "platform/sound_api.h"
 #include "platform/window_core.h"
 
 namespace platform::ui {
@@ -79,7 +80,14 @@ class SdlBackend : public Backend {
       Fail("no display");
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    // While a synchronous sound plays, keys and clicks are still collected (in order, to
+    // be routed afterwards); nothing is dispatched or shown meanwhile.
+    platform::sound::SetWaitHook([this] {
+      if (IsUiThread()) CollectInput();
+    });
   }
+
+  ~SdlBackend() override { platform::sound::SetWaitHook(nullptr); }
 
   [[noreturn]] static void Fail(const char* why) {
     std::fprintf(stderr, "kemo: cannot open a window on the display: %s\n", why);
@@ -194,6 +202,13 @@ class SdlBackend : public Backend {
   void Pump() override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+  }
+
+  // Takes only keyboard and mouse events; window events wait for the next Pump.
+  void CollectInput() {
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL) == 1) Handle(e);
   }
 
   void Wait(std::uint64_t seenSeq, Millis timeoutMs) override {

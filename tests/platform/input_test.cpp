@@ -227,6 +227,26 @@ TEST_F(InputTest, HidingOrDestroyingTheActivePopupReturnsActivationAndFocusToIts
   }
 }
 
+TEST_F(InputTest, FlashWindowInvertsTheCaptionOnceAndIsCounted) {
+  HWND frame = Make(kFrameStyle | WS_VISIBLE, 100, 100, 300, 200);
+  HWND table = Child(frame, 0, 0, 100, 100, 1);
+  HWND chat = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 450, 100, 100, 100, table);
+  Drain();
+  // A window of ours is in front: the root owners agree, so there is nothing to flash.
+  EXPECT_EQ(GetForegroundWindow(), chat);
+  EXPECT_EQ(GetAncestor(GetForegroundWindow(), GA_ROOTOWNER), GetAncestor(table, GA_ROOTOWNER));
+  auto caption = [frame] { return platform::headless::ReadWindowPixel(frame, 2, -10); };
+  EXPECT_EQ(caption(), RGB(128, 128, 128));  // inactive
+  FlashWindow(GetAncestor(table, GA_ROOTOWNER), TRUE);
+  Drain();
+  EXPECT_EQ(headless::FlashCount(frame), 1);
+  EXPECT_EQ(caption(), RGB(10, 36, 106));  // drawn as active until activation changes
+  SetActiveWindow(frame);
+  SetActiveWindow(chat);
+  Drain();
+  EXPECT_EQ(caption(), RGB(128, 128, 128));
+}
+
 TEST_F(InputTest, CaptionGivesNonClientMessagesInScreenCoordinates) {
   HWND frame = Make(kFrameStyle | WS_VISIBLE, 100, 100, 300, 200);
   Drain();

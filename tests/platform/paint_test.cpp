@@ -176,6 +176,23 @@ TEST_F(PaintTest, HidingAChildRepaintsWhatItCovered) {
   EXPECT_EQ(ReadWindowPixel(parent, 60, 60), kGreenColour);
 }
 
+TEST_F(PaintTest, ScreenPictureComposesVisibleWindowsInZOrder) {
+  HWND low = Make(WS_POPUP | WS_VISIBLE, 100, 100, 200, 200, nullptr, 0, kGreen);
+  HWND high = Popup(150, 150, 100, 100);
+  Make(WS_POPUP, 0, 0, 50, 50, nullptr, 0, kGreen);  // hidden
+  Drain();
+  using platform::headless::ReadScreenPixel;
+  EXPECT_EQ(ReadScreenPixel(120, 120), kGreenColour);
+  EXPECT_EQ(ReadScreenPixel(160, 160), kWhite);
+  EXPECT_EQ(ReadScreenPixel(10, 10), RGB(58, 110, 165));  // the desktop
+  SetActiveWindow(low);  // comes to the front
+  EXPECT_EQ(ReadScreenPixel(160, 160), kGreenColour);
+  ShowWindow(low, SW_MINIMIZE);
+  EXPECT_EQ(ReadScreenPixel(120, 120), RGB(58, 110, 165));
+  EXPECT_TRUE(platform::headless::SaveScreenPng(PicturePath("window_screen.png")));
+  (void)high;
+}
+
 TEST_F(PaintTest, FrameAndCaptionAreDrawnAndFollowActivation) {
   HWND frame = Make(0x00CA8000 | WS_VISIBLE, 100, 100, 300, 200);
   HWND other = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 500, 100, 200, 100);
