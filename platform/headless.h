@@ -64,6 +64,11 @@ COLORREF ReadWindowPixel(HWND hwnd, int x, int y);
 COLORREF ReadScreenPixel(int x, int y);
 constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
 
+// Single instance: headless, the channel through which FindWindowA finds a window of
+// another process is private to each process, so that test programs running side by
+// side never meet; processes that should find each other set the same
+// KEMO_INSTANCE_SCOPE in their environment before their first window.
+
 // Number of FlashWindow calls on a window since it was created (or since Reset).
 int FlashCount(HWND hwnd);
 

@@ -4,6 +4,9 @@
 // nobody of the class here asks the channel; the handle it gets stands for the other
 // instance's window and serves SetForegroundWindow and ShowWindow, which send the other
 // instance a command that it carries out on its user-interface thread.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <strings.h>
@@ -24,6 +27,15 @@ InstanceState& I() {
   return *s;
 }
 
+// The channel's name for a class. Headless, the channel is private to the process (so
+// that test programs running side by side never find each other's windows) unless
+// KEMO_INSTANCE_SCOPE names a scope that cooperating processes share.
+std::string ChannelOf(const std::string& className) {
+  if (!HeadlessSelected()) return className;
+  const char* scope = std::getenv("KEMO_INSTANCE_SCOPE");
+  return className + "@" + (scope ? std::string(scope) : "process-" + std::to_string(getpid()));
+}
+
 void Deliver(const std::string& className, const std::string& command) {
   {
     std::lock_guard<std::mutex> lock(Q().mu);
@@ -33,7 +45,7 @@ void Deliver(const std::string& className, const std::string& command) {
 }
 
 void ListenFor(const std::string& className) {
-  platform::instance::Listen(className,
+  platform::instance::Listen(ChannelOf(className),
                              [className](std::string command) { Deliver(className, command); });
 }
 
@@ -82,7 +94,7 @@ bool IsRemoteHandle(HWND hwnd) { return hwnd && I().remote.count(hwnd) > 0; }
 
 bool SendToRemote(HWND hwnd, const std::string& command) {
   auto it = I().remote.find(hwnd);
-  return it != I().remote.end() && platform::instance::Send(it->second, command);
+  return it != I().remote.end() && platform::instance::Send(ChannelOf(it->second), command);
 }
 
 void ResetInstances() {
@@ -106,7 +118,7 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
     return t->handle;
   }
   if (!className || windowName) return nullptr;
-  if (!platform::instance::Send(className, "find")) return nullptr;
+  if (!platform::instance::Send(ChannelOf(className), "find")) return nullptr;
   for (const auto& [h, name] : I().remote)
     if (strcasecmp(name.c_str(), className) == 0) return h;
   HWND h = reinterpret_cast<HWND>(I().nextRemote);

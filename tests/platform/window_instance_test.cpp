@@ -88,11 +88,14 @@ TEST_F(InstanceTest, FindWindowFindsLocalWindowsByClassAndTitle) {
 }
 
 TEST_F(InstanceTest, SecondInstanceBringsTheFirstToFront) {
-  std::string cls = "KemoInstanceTest" + std::to_string(getpid());
+  std::string cls = "KemoInstanceTest";
+  // This process and its child share a channel scope; other test programs do not.
+  std::string scope = "instance-test-" + std::to_string(getpid());
+  setenv("KEMO_INSTANCE_SCOPE", scope.c_str(), 1);
   WNDCLASSA wc;
   wc.lpfnWndProc = RecordingProc;
   wc.lpszClassName = cls.c_str();
-  ASSERT_TRUE(RegisterClassA(&wc));
+  if (!GetClassInfoA(nullptr, cls.c_str(), &wc)) ASSERT_TRUE(RegisterClassA(&wc));
   HWND first = Make(WS_OVERLAPPED, 100, 100, 300, 200, nullptr, 0, cls.c_str());  // hidden
   HWND other = Popup(0, 0, 500, 500);  // active and on top
   ASSERT_EQ(GetActiveWindow(), other);
@@ -117,6 +120,25 @@ TEST_F(InstanceTest, SecondInstanceBringsTheFirstToFront) {
   EXPECT_EQ(GetActiveWindow(), first);
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), first);
   std::remove(child.errPath.c_str());
+  DestroyWindow(first);
+  unsetenv("KEMO_INSTANCE_SCOPE");
+}
+
+TEST_F(InstanceTest, OtherProcessesOutsideTheScopeAreNotFound) {
+  Make(WS_OVERLAPPED, 0, 0, 10, 10, nullptr, 0, kPlain);
+  // A child with its own (default, per-process) scope looks for our class and must fail.
+  ChildRun child = StartSelf("InstanceChild.FindsNothingOutsideItsScope",
+                             {"KEMO_INSTANCE_CLASS=" + std::string(kPlain)}, {"KEMO_INSTANCE_SCOPE"});
+  ASSERT_GT(child.pid, 0);
+  EXPECT_EQ(ExitCodeOf(child.pid), 0) << ReadAll(child.errPath);
+  std::remove(child.errPath.c_str());
+}
+
+TEST(InstanceChild, FindsNothingOutsideItsScope) {
+  const char* cls = std::getenv("KEMO_INSTANCE_CLASS");
+  if (!cls) GTEST_SKIP() << "run by InstanceTest only";
+  platform::headless::Enable();
+  EXPECT_EQ(FindWindowA(cls, nullptr), nullptr);
 }
 
 TEST(InstanceChild, FindsTheFirstAndBringsItToFront) {
