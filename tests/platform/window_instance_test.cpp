@@ -95,7 +95,9 @@ TEST_F(InstanceTest, SecondInstanceBringsTheFirstToFront) {
   WNDCLASSA wc;
   wc.lpfnWndProc = RecordingProc;
   wc.lpszClassName = cls.c_str();
-  if (!GetClassInfoA(nullptr, cls.c_str(), &wc)) ASSERT_TRUE(RegisterClassA(&wc));
+  if (!GetClassInfoA(nullptr, cls.c_str(), &wc)) {
+    ASSERT_TRUE(RegisterClassA(&wc));
+  }
   HWND first = Make(WS_OVERLAPPED, 100, 100, 300, 200, nullptr, 0, cls.c_str());  // hidden
   HWND other = Popup(0, 0, 500, 500);  // active and on top
   ASSERT_EQ(GetActiveWindow(), other);
