@@ -278,7 +278,6 @@ void RouteNextRaw() {
 }
 
 POINT CursorPos() { return R().cursor; }
-void SetCursorPosInternal(POINT p) { R().cursor = p; }
 
 WPARAM MouseKeyState() {
   RouterState& r = R();

@@ -90,10 +90,12 @@ inline HWND CreateWindowA(LPCSTR className, LPCSTR windowName, DWORD style, int 
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Children first (deepest first), then the window: WM_DESTROY to the window and then its
-// children, WM_NCDESTROY children first then the window. Timers are killed, queued
-// messages for it dropped, focus/capture/activation moved away; afterwards the handle is
-// invalid (IsWindow FALSE, PostMessageA FALSE). Owned popups are destroyed too.
+// Destroys the window, its children and (for a top-level window) the windows it owns,
+// those first. WM_DESTROY goes to the window and then down to its children; WM_NCDESTROY
+// comes back up, children before their parent. The window is hidden first (focus,
+// capture and activation move away), its timers are killed and its queued messages
+// dropped; afterwards the handle is invalid (IsWindow FALSE, PostMessageA FALSE). During
+// WM_DESTROY the window is still valid.
 BOOL DestroyWindow(HWND hwnd);
 
 BOOL IsWindow(HWND hwnd);
@@ -168,13 +170,17 @@ int GetSystemMetrics(int index);
 // The message queue
 
 // Waits for a message matching the filter (hwnd NULL = any window of the thread and thread
-// messages; otherwise that window and its descendants; range 0,0 = all). Returns 0 for
-// WM_QUIT, -1 for an invalid window filter, otherwise nonzero.
+// messages; (HWND)-1 = thread messages only; otherwise that window and its descendants;
+// range 0,0 = all). WM_QUIT passes every filter. Returns 0 for WM_QUIT, -1 for an invalid
+// window filter, otherwise nonzero. Retrieval order: messages sent from other threads
+// (handled inside, never returned), posted messages, input, WM_QUIT, WM_PAINT, WM_TIMER;
+// messages that do not pass the filter stay queued in order.
 BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
 // Like GetMessageA without waiting: TRUE if a message was found (removed with PM_REMOVE).
 BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
-// Posts WM_CHAR after a WM_KEYDOWN that stands for a typed character (the layer already
-// queues typed text as WM_CHAR, so this only reports whether the key was a character key).
+// Typed text already arrives as WM_CHAR (ArmSCII-8 bytes) from the input itself; for a
+// WM_KEYDOWN of Backspace, Tab, Enter or Esc this posts the WM_CHAR of that control
+// character and returns TRUE, for anything else it returns FALSE.
 BOOL TranslateMessage(const MSG* msg);
 // Calls the window procedure of msg->hwnd (nothing for thread messages or a destroyed
 // window) and returns its result. Exceptions pass through.

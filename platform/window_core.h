@@ -281,7 +281,6 @@ int RawCount();
 // Routes the oldest raw event into routed input messages (Q().input).
 void RouteNextRaw();
 POINT CursorPos();
-void SetCursorPosInternal(POINT p);
 WPARAM MouseKeyState();
 // Caption drag and caption buttons, started by DefWindowProc.
 void BeginCaptionDrag(Window* w, POINT screen);
