@@ -172,7 +172,6 @@ class SdlBackend : public Backend {
     SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
     if (id == 32649) kind = SDL_SYSTEM_CURSOR_HAND;
     else if (id == 32513) kind = SDL_SYSTEM_CURSOR_IBEAM;
-    else if (id == 32514) kind = SDL_SYSTEM_CURSOR_WAIT;
     SDL_Cursor*& c = cursors_[kind];
     if (!c) c = SDL_CreateSystemCursor(kind);
     if (c) SDL_SetCursor(c);

@@ -44,7 +44,7 @@ struct RouterState {
   int ncHit = 0;
   HCURSOR cursorHandle = nullptr;
 };
-char g_arrow, g_hand, g_ibeam, g_wait;
+char g_arrow, g_hand, g_ibeam;
 HCURSOR ArrowCursor() { return reinterpret_cast<HCURSOR>(&g_arrow); }
 
 RouterState& R() {
@@ -316,7 +316,6 @@ void ApplyCursor() {
   int id = 32512;
   if (r.cursorHandle == reinterpret_cast<HCURSOR>(&g_hand)) id = 32649;
   else if (r.cursorHandle == reinterpret_cast<HCURSOR>(&g_ibeam)) id = 32513;
-  else if (r.cursorHandle == reinterpret_cast<HCURSOR>(&g_wait)) id = 32514;
   else if (!r.cursorHandle) id = 0;
   if (Backend* b = CurrentBackendOrNull()) b->CursorChanged(id);
 }
@@ -329,7 +328,6 @@ HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
   if (name == IDC_ARROW) return reinterpret_cast<HCURSOR>(&g_arrow);
   if (name == IDC_HAND) return reinterpret_cast<HCURSOR>(&g_hand);
   if (name == IDC_IBEAM) return reinterpret_cast<HCURSOR>(&g_ibeam);
-  if (name == IDC_WAIT) return reinterpret_cast<HCURSOR>(&g_wait);
   return nullptr;
 }
 
@@ -348,10 +346,5 @@ HCURSOR GetCursor() { return R().cursorHandle; }
 BOOL GetCursorPos(LPPOINT point) {
   if (!point) return FALSE;
   *point = R().cursor;
-  return TRUE;
-}
-
-BOOL SetCursorPos(int x, int y) {
-  R().cursor = {x, y};
   return TRUE;
 }

@@ -195,14 +195,6 @@ BOOL ValidateRect(HWND hwnd, LPCRECT rect) {
   return TRUE;
 }
 
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
-  Window* w = Find(hwnd);
-  if (!w) return FALSE;
-  RECT b = Bounds(w->update);
-  if (rect) *rect = b;
-  return RectEmpty(b) ? FALSE : TRUE;
-}
-
 BOOL UpdateWindow(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return FALSE;

@@ -15,10 +15,6 @@
 namespace platform::ui {
 namespace {
 
-std::atomic<DWORD> g_nextThreadId{1};
-thread_local DWORD t_threadId = 0;
-LONG g_lastMessageTime = 0;
-DWORD g_lastMessagePos = 0;
 
 void Complete(SentItem* item, LRESULT result) {
   {
@@ -95,8 +91,6 @@ void Stamp(MSG* m) {
   m->time = static_cast<DWORD>(clock::Now());
   if (m->message != WM_TIMER) Q().lastBusy = clock::Now();
   m->pt = CursorPos();
-  g_lastMessageTime = static_cast<LONG>(m->time);
-  g_lastMessagePos = static_cast<DWORD>(MAKELPARAM(m->pt.x, m->pt.y));
 }
 
 // Blocks until something may have given the filtered retrieval work. `seq` and
@@ -377,22 +371,8 @@ BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-DWORD GetCurrentThreadId() {
-  if (t_threadId == 0) t_threadId = g_nextThreadId.fetch_add(1);
-  return t_threadId;
-}
-
-BOOL PostThreadMessageA(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (threadId == 0 || threadId != UiThreadId()) return FALSE;
-  return PostMessageA(nullptr, msg, wParam, lParam);
-}
-
 void PostQuitMessage(int exitCode) {
   Q().quit = true;
   Q().quitCode = exitCode;
   NoteActivity();
 }
-
-LONG GetMessageTime() { return g_lastMessageTime; }
-DWORD GetMessagePos() { return g_lastMessagePos; }
-DWORD GetTickCount() { return static_cast<DWORD>(platform::clock::Now()); }

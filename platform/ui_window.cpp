@@ -12,7 +12,6 @@ namespace platform::ui {
 namespace {
 
 std::atomic<std::thread::id> g_uiThread{};
-std::atomic<DWORD> g_uiThreadId{0};
 
 bool SameName(const std::string& a, const char* b) { return b && strcasecmp(a.c_str(), b) == 0; }
 
@@ -104,11 +103,8 @@ State& S() {
 
 void ClaimUiThread() {
   std::thread::id none{};
-  if (g_uiThread.compare_exchange_strong(none, std::this_thread::get_id()))
-    g_uiThreadId = GetCurrentThreadId();
+  g_uiThread.compare_exchange_strong(none, std::this_thread::get_id());
 }
-
-DWORD UiThreadId() { return g_uiThreadId.load(); }
 
 bool IsUiThread() {
   std::thread::id ui = g_uiThread.load();
@@ -195,16 +191,6 @@ ATOM RegisterClassA(const WNDCLASSA* wc) {
   c->atom = S().nextAtom++;
   S().classes.push_back(c);
   return c->atom;
-}
-
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
-  auto c = FindClass(className);
-  if (!c) return FALSE;
-  for (auto& [h, w] : S().windows)
-    if (w->cls == c) return FALSE;
-  auto& list = S().classes;
-  list.erase(std::remove(list.begin(), list.end(), c), list.end());
-  return TRUE;
 }
 
 BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* wc) {
@@ -371,19 +357,6 @@ HWND GetParent(HWND hwnd) {
   return nullptr;
 }
 
-HWND SetParent(HWND hwnd, HWND newParent) {
-  Window* w = Find(hwnd);
-  Window* p = Find(newParent);
-  if (!w || !w->IsChild() || !p || p == w || IsDescendant(w, p) || p->desktop) return nullptr;
-  Window* old = w->parent;
-  auto& sib = old->children;
-  sib.erase(std::remove(sib.begin(), sib.end(), w), sib.end());
-  w->parent = p;
-  p->children.insert(p->children.begin(), w);
-  if (ReallyVisible(p)) InvalidateWindow(w, nullptr, true, true);
-  return H(old);
-}
-
 HWND GetWindow(HWND hwnd, UINT relation) {
   Window* w = Find(hwnd);
   if (!w) return nullptr;
@@ -510,9 +483,4 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
   if (!w || w->IsChild()) return FALSE;
   w->menu = menu;
   return TRUE;
-}
-
-HMENU GetMenu(HWND hwnd) {
-  Window* w = Find(hwnd);
-  return w && !w->IsChild() ? w->menu : nullptr;
 }

@@ -58,7 +58,6 @@ using LPCREATESTRUCT = CREATESTRUCTA*;
 // Returns the class atom, or 0 if a class of that name (case-insensitive) exists already
 // or the structure is incomplete (no name or no procedure).
 ATOM RegisterClassA(const WNDCLASSA* wc);
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE hInstance);
 // Fills *wc for a registered class; FALSE if there is none.
 BOOL GetClassInfoA(HINSTANCE hInstance, LPCSTR className, WNDCLASSA* wc);
 // Copies the class name of a window; returns its length (0 for an invalid window).
@@ -88,7 +87,6 @@ inline HWND CreateWindowA(LPCSTR className, LPCSTR windowName, DWORD style, int 
 // WM_PAINT validates; WM_NCPAINT draws the frame; WM_GETTEXT / WM_SETTEXT /
 // WM_GETTEXTLENGTH work on the window text; WM_MOUSEACTIVATE answers MA_ACTIVATE.
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Destroys the window, its children and (for a top-level window) the windows it owns,
 // those first. WM_DESTROY goes to the window and then down to its children; WM_NCDESTROY
@@ -104,7 +102,6 @@ BOOL IsWindowEnabled(HWND hwnd);
 BOOL IsIconic(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetParent(HWND hwnd);  // parent of a child window, owner of a popup
-HWND SetParent(HWND hwnd, HWND newParent);
 HWND GetWindow(HWND hwnd, UINT relation);  // GW_CHILD, GW_HWNDNEXT, GW_OWNER ...
 HWND GetAncestor(HWND hwnd, UINT flags);   // GA_PARENT, GA_ROOT, GA_ROOTOWNER
 HWND GetDlgItem(HWND parent, int id);
@@ -127,7 +124,6 @@ int GetWindowTextLengthA(HWND hwnd);
 
 // SetMenu(hwnd, NULL) removes a menu bar; the layer draws no menus, so this only records it.
 BOOL SetMenu(HWND hwnd, HMENU menu);
-HMENU GetMenu(HWND hwnd);
 
 // ---------------------------------------------------------------------------------------
 // Showing, placing, enabling
@@ -142,7 +138,6 @@ BOOL ShowWindow(HWND hwnd, int cmd);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 // hwndInsertAfter: a sibling, HWND_TOP, HWND_BOTTOM, HWND_TOPMOST, HWND_NOTOPMOST.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
-BOOL BringWindowToTop(HWND hwnd);
 // Sends WM_ENABLE when the state changes; disabling the focus window's ancestor removes
 // the focus. Returns TRUE if the window was disabled before.
 BOOL EnableWindow(HWND hwnd, BOOL enable);
@@ -192,15 +187,9 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Thread-safe. FALSE for a destroyed or never valid window; hwnd NULL posts a thread
 // message (hwnd NULL in the retrieved MSG).
 BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-BOOL PostThreadMessageA(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam);
 // Sets the quit flag: one WM_QUIT (wParam = exitCode) is retrieved once no posted or input
 // message matches.
 void PostQuitMessage(int exitCode);
-DWORD GetCurrentThreadId();
-// Time (layer clock, ms) and cursor position of the last retrieved message.
-LONG GetMessageTime();
-DWORD GetMessagePos();
-DWORD GetTickCount();
 
 // ---------------------------------------------------------------------------------------
 // Timers
@@ -229,7 +218,6 @@ using LPPAINTSTRUCT = PAINTSTRUCT*;
 // requests WM_ERASEBKGND at the next BeginPaint.
 BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, LPCRECT rect);
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 // Sends WM_PAINT at once if the update region is not empty (the window, then its children).
 BOOL UpdateWindow(HWND hwnd);
 // Sends WM_ERASEBKGND if erase was requested, returns a DC clipped to the update region
@@ -270,13 +258,11 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName);
 // Cursors: LoadCursorA(NULL, IDC_ARROW / IDC_HAND). Other names give NULL.
 inline const LPCSTR IDC_ARROW = reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(32512));
 inline const LPCSTR IDC_IBEAM = reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(32513));
-inline const LPCSTR IDC_WAIT = reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(32514));
 inline const LPCSTR IDC_HAND = reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(32649));
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);  // returns the previous cursor
 HCURSOR GetCursor();
 BOOL GetCursorPos(LPPOINT point);  // screen coordinates
-BOOL SetCursorPos(int x, int y);
 
 // WM_MOUSEACTIVATE answers.
 constexpr LRESULT MA_ACTIVATE = 1;

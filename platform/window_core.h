@@ -107,7 +107,6 @@ LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam);
 // The user-interface thread (the first thread that uses the window system).
 bool IsUiThread();
 void ClaimUiThread();
-DWORD UiThreadId();  // GetCurrentThreadId() of the user-interface thread, 0 before
 
 // ---------------------------------------------------------------------------------------
 // Geometry (ui_geometry.cpp)
