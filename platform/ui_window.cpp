@@ -439,11 +439,12 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
   if (!w || w->desktop) return 0;
   LONG_PTR old = GetWindowLongPtrA(hwnd, index);
   switch (index) {
-    case GWL_STYLE: {
-      DWORD keep = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
-      w->style = (static_cast<DWORD>(value) & ~keep) | (w->style & keep);
+    case GWL_STYLE:
+      // The bits are taken as they are (nothing is shown, hidden or repainted), except
+      // that a window stays a child or a top-level window.
+      w->style = (static_cast<DWORD>(value) & ~WS_CHILD) | (w->style & WS_CHILD);
+      NoteActivity();
       break;
-    }
     case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
     case GWLP_ID:
       if (w->IsChild()) w->id = value;
