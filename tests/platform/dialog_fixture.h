@@ -24,6 +24,7 @@ namespace pd = platform::dialogs;
 
 // 9001, a form: a text box, a radio group, a check box, three buttons (one hidden), a
 // drop-down list and a hidden caption painter, in this template order.
+constexpr pd::FontSpec kButtonFont{"Arial LatArm", 8.25};
 constexpr int kForm = 9001;
 constexpr int kNameBox = 101;
 constexpr int kRadio0 = 201, kRadio1 = 202, kRadio2 = 203;
@@ -38,9 +39,9 @@ inline constexpr pd::ControlTemplate kFormControls[] = {
     pd::AutoRadioButton(kRadio1, {30, 30, 9, 10}),
     pd::AutoRadioButton(kRadio2, {50, 30, 9, 10}),
     pd::AutoCheckBox(kCheck, {10, 50, 10, 10}).Group(),
-    pd::PushButton(kAccept, {10, 70, 50, 17}, "Լավ"_arm),
-    pd::PushButton(kRefuse, {70, 70, 50, 17}, "Ոչ"_arm),
-    pd::PushButton(kMore, {130, 70, 50, 17}, "Էլի"_arm),
+    pd::PushButton(kAccept, {10, 70, 50, 17}, "Լավ"_arm).WithFont(kButtonFont),
+    pd::PushButton(kRefuse, {70, 70, 50, 17}, "Ոչ"_arm).WithFont(kButtonFont),
+    pd::PushButton(kMore, {130, 70, 50, 17}, "Էլի"_arm).WithFont(kButtonFont),
     pd::PushButton(kHiddenButton, {130, 95, 50, 17}, "?").Hidden(),
     pd::DropDownList(kRanks, {120, 10, 40, 60}, kRankItems),
     pd::CaptionPainter(kCaption, {190, 2, 8, 8}, "Փորձ"_arm)
@@ -60,7 +61,7 @@ inline constexpr pd::DialogTemplate kFormTemplate{
 constexpr int kQuestion = 9002;
 constexpr int kAnswer = 410;
 inline constexpr pd::ControlTemplate kQuestionControls[] = {
-    pd::PushButton(kAnswer, {10, 10, 60, 17}, "Պարզ է"_arm),
+    pd::PushButton(kAnswer, {10, 10, 60, 17}, "Պարզ է"_arm).WithFont(kButtonFont),
 };
 inline constexpr pd::DialogTemplate kQuestionTemplate{
     .id = kQuestion,
@@ -75,7 +76,7 @@ inline constexpr pd::DialogTemplate kQuestionTemplate{
 constexpr int kPanel = 9003;
 constexpr int kPanelButton = 411;
 inline constexpr pd::ControlTemplate kPanelControls[] = {
-    pd::PushButton(kPanelButton, {10, 10, 60, 17}, "Ասել"_arm),
+    pd::PushButton(kPanelButton, {10, 10, 60, 17}, "Ասել"_arm).WithFont(kButtonFont),
 };
 inline constexpr pd::DialogTemplate kPanelTemplate{
     .id = kPanel, .style = WS_CHILD, .cx = 100, .cy = 40, .controls = kPanelControls};
