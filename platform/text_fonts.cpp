@@ -1,4 +1,4 @@
-// Fonts: every face name maps to one installed sans face (DejaVu Sans, found through
+// Fonts: every face name maps to one installed sans face (DejaVu Sans Condensed, found through
 // fontconfig; it has the Armenian letters), regular or bold, at a pixel size derived with
 // GDI's height rules. Faces and sized fonts are made once and kept for the process.
 #include <cairo-ft.h>
@@ -86,7 +86,8 @@ void InitFontconfig() {
 LoadedFace Load(FontCache& cache, bool bold) {
   LoadedFace out;
   InitFontconfig();
-  FcPattern* match = Match("DejaVu Sans", bold, false);
+  // The condensed cut runs as wide as the faces the dialog layouts were made for.
+  FcPattern* match = Match("DejaVu Sans Condensed", bold, false);
   if (match && !HasArmenian(match)) {
     FcPatternDestroy(match);
     match = Match("sans-serif", bold, true);

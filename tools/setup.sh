@@ -3,7 +3,7 @@
 # needs, when any of them is missing. Safe to run again.
 set -euo pipefail
 packages=(cmake g++ make pkg-config
-          libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype-dev fonts-dejavu-core
+          libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
           libcurl4-openssl-dev libsecret-1-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           dbus-daemon gnome-keyring xdg-utils)
