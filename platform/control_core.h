@@ -94,6 +94,36 @@ class Control {
   bool alive_ = true;
 };
 
+// The pushed-in look of a button-like control and the presses that act on it: a press of
+// the left mouse button shows the control pushed in while the pointer stays on it and acts
+// when released there; Space held down pushes it in and acts on release.
+class ButtonPress {
+ public:
+  explicit ButtonPress(HWND hwnd) : hwnd_(hwnd) {}
+
+  bool pushed() const { return pushed_; }
+  bool tracking() const { return tracking_; }
+  // Shows the control pushed in or not (redrawn on a change).
+  void SetPushed(bool pushed);
+  // Starts a mouse press (WM_LBUTTONDOWN, after any change of focus): captures the mouse.
+  void Begin();
+  // Follows the press: WM_MOUSEMOVE, WM_LBUTTONUP, WM_CAPTURECHANGED and Space in
+  // WM_KEYDOWN / WM_KEYUP; other messages are passed over. True when the press ended on
+  // the control: then the control acts.
+  bool Follow(UINT msg, WPARAM wParam, LPARAM lParam);
+  // Forgets a held Space (the focus moved); the control stays pushed only during a mouse
+  // press.
+  void DropKeys();
+  // Ends any press without acting (the control was disabled).
+  void Cancel();
+
+ private:
+  HWND hwnd_;
+  bool pushed_ = false;
+  bool tracking_ = false;
+  bool spaceDown_ = false;
+};
+
 // Keeps a control object alive while code outside its window procedure (a popup of the
 // control) runs one of its methods: deletion waits until the hold ends.
 class ControlHold {

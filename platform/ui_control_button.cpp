@@ -30,62 +30,27 @@ class PushButton : public Control {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
         if (!key_) SetFocus(hwnd_);
-        SetCapture(hwnd_);
-        tracking_ = true;
-        SetPressed(true);
+        press_.Begin();
         return 0;
       case WM_MOUSEMOVE:
-        if (tracking_) {
-          RECT r = ClientRect();
-          POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-          SetPressed(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom);
-        }
-        return 0;
-      case WM_LBUTTONUP: {
-        if (!tracking_) return 0;
-        bool click = pressed_;
-        tracking_ = false;
-        SetPressed(false);
-        if (GetCapture() == hwnd_) ReleaseCapture();
-        if (click) Click();
-        return 0;
-      }
+      case WM_LBUTTONUP:
       case WM_CAPTURECHANGED:
-        if (tracking_ && GetCapture() != hwnd_) {
-          tracking_ = false;
-          SetPressed(false);
-        }
+      case WM_KEYUP:
+        if (press_.Follow(msg, wParam, lParam)) Click();
         return 0;
       case WM_KEYDOWN:
-        if (wParam == VK_SPACE && !spaceDown_) {
-          spaceDown_ = true;
-          SetPressed(true);
-        } else if (wParam == VK_RETURN) {
-          Click();
-        }
-        return 0;
-      case WM_KEYUP:
-        if (wParam == VK_SPACE && spaceDown_) {
-          spaceDown_ = false;
-          SetPressed(false);
-          Click();
-        }
+        if (wParam == VK_RETURN) Click();
+        else press_.Follow(msg, wParam, lParam);
         return 0;
       case WM_SETFOCUS:
         Redraw();
         return 0;
       case WM_KILLFOCUS:
-        spaceDown_ = false;
-        if (!tracking_) SetPressed(false);
+        press_.DropKeys();
         Redraw();
         return 0;
       case WM_ENABLE:
-        if (!wParam) {
-          spaceDown_ = false;
-          if (tracking_ && GetCapture() == hwnd_) ReleaseCapture();
-          tracking_ = false;
-          pressed_ = false;
-        }
+        if (!wParam) press_.Cancel();
         Redraw();
         return 0;
       case BM_CLICK:
@@ -154,12 +119,6 @@ class PushButton : public Control {
   static constexpr DISPID kLook72 = 72;
   static constexpr DISPID kLook41 = 41;
 
-  void SetPressed(bool pressed) {
-    if (pressed_ == pressed) return;
-    pressed_ = pressed;
-    Redraw();
-  }
-
   void Click() {
     if (!Enabled() || !IsWindowVisible(hwnd_)) return;
     platform::afx::FireControlEvent(hwnd_, DISPID_CLICK);
@@ -171,19 +130,20 @@ class PushButton : public Control {
     if (dc) {
       RECT r = ClientRect();
       bool focused = GetFocus() == hwnd_;
+      bool pressed = press_.pushed();
       FillSolid(dc, r, back_);
       RECT face = r;
-      if (focused || pressed_) {
+      if (focused || pressed) {
         DrawRing(dc, face, 0, 0);
         face = {face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
       }
-      if (pressed_) {
+      if (pressed) {
         DrawRing(dc, face, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNSHADOW));
       } else {
         DrawRaisedEdge(dc, face);
       }
       RECT text = r;
-      if (pressed_) text = {text.left + 1, text.top + 1, text.right + 1, text.bottom + 1};
+      if (pressed) text = {text.left + 1, text.top + 1, text.right + 1, text.bottom + 1};
       std::string caption = WindowText(hwnd_);
       UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
       if (Enabled()) {
@@ -200,9 +160,7 @@ class PushButton : public Control {
 
   COLORREF back_ = GetSysColor(COLOR_BTNFACE);
   bool key_ = false;
-  bool pressed_ = false;
-  bool tracking_ = false;
-  bool spaceDown_ = false;
+  ButtonPress press_{hwnd_};
   std::map<DISPID, Value> other_;
 };
 

@@ -35,49 +35,18 @@ class Button : public Control {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
         SetFocus(hwnd_);
-        SetCapture(hwnd_);
-        tracking_ = true;
-        SetPushed(true);
+        press_.Begin();
         return 0;
       case WM_MOUSEMOVE:
-        if (tracking_) {
-          RECT r = ClientRect();
-          POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-          SetPushed(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom);
-        }
-        return 0;
-      case WM_LBUTTONUP: {
-        if (!tracking_) return 0;
-        bool act = pushed_;
-        tracking_ = false;
-        SetPushed(false);
-        if (GetCapture() == hwnd_) ReleaseCapture();
-        if (act) Act();
-        return 0;
-      }
+      case WM_LBUTTONUP:
       case WM_CAPTURECHANGED:
-        if (tracking_ && GetCapture() != hwnd_) {
-          tracking_ = false;
-          SetPushed(false);
-        }
-        return 0;
       case WM_KEYDOWN:
-        if (wParam == VK_SPACE) {
-          spaceDown_ = true;
-          SetPushed(true);
-        }
-        return 0;
       case WM_KEYUP:
-        if (wParam == VK_SPACE && spaceDown_) {
-          spaceDown_ = false;
-          SetPushed(false);
-          Act();
-        }
+        if (press_.Follow(msg, wParam, lParam)) Act();
         return 0;
       case WM_SETFOCUS:
       case WM_KILLFOCUS:
-        spaceDown_ = false;
-        if (!tracking_) pushed_ = false;
+        press_.DropKeys();
         Redraw();
         return 0;
       case WM_ENABLE:
@@ -101,12 +70,6 @@ class Button : public Control {
   void SetChecked(bool checked) {
     if (checked_ == checked) return;
     checked_ = checked;
-    Redraw();
-  }
-
-  void SetPushed(bool pushed) {
-    if (pushed_ == pushed) return;
-    pushed_ = pushed;
     Redraw();
   }
 
@@ -173,7 +136,7 @@ class Button : public Control {
       bool enabled = Enabled();
       FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
       RECT g = GlyphRect();
-      COLORREF inside = enabled && !pushed_ ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_BTNFACE);
+      COLORREF inside = enabled && !press_.pushed() ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_BTNFACE);
       COLORREF mark = enabled ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT);
       if (Radio()) PaintRadio(dc, g, inside, mark);
       else PaintCheck(dc, g, inside, mark);
@@ -192,9 +155,7 @@ class Button : public Control {
   }
 
   bool checked_ = false;
-  bool pushed_ = false;
-  bool tracking_ = false;
-  bool spaceDown_ = false;
+  ButtonPress press_{hwnd_};
 };
 
 }  // namespace

@@ -218,6 +218,73 @@ RECT Control::ClientRect() const {
   return r;
 }
 
+// ---------------------------------------------------------------------------------------
+// Presses of button-like controls
+
+void ButtonPress::SetPushed(bool pushed) {
+  if (pushed_ == pushed) return;
+  pushed_ = pushed;
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ButtonPress::Begin() {
+  SetCapture(hwnd_);
+  tracking_ = true;
+  SetPushed(true);
+}
+
+bool ButtonPress::Follow(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_MOUSEMOVE:
+      if (tracking_) {
+        RECT r{};
+        GetClientRect(hwnd_, &r);
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        SetPushed(p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom);
+      }
+      return false;
+    case WM_LBUTTONUP: {
+      if (!tracking_) return false;
+      bool act = pushed_;
+      tracking_ = false;
+      SetPushed(false);
+      if (GetCapture() == hwnd_) ReleaseCapture();
+      return act;
+    }
+    case WM_CAPTURECHANGED:
+      if (tracking_ && GetCapture() != hwnd_) {
+        tracking_ = false;
+        SetPushed(false);
+      }
+      return false;
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE) {
+        spaceDown_ = true;
+        SetPushed(true);
+      }
+      return false;
+    case WM_KEYUP:
+      if (wParam != VK_SPACE || !spaceDown_) return false;
+      spaceDown_ = false;
+      SetPushed(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ButtonPress::DropKeys() {
+  spaceDown_ = false;
+  if (!tracking_) SetPushed(false);
+}
+
+void ButtonPress::Cancel() {
+  spaceDown_ = false;
+  if (tracking_ && GetCapture() == hwnd_) ReleaseCapture();
+  tracking_ = false;
+  pushed_ = false;
+}
+
 Control* ControlOf(HWND hwnd) {
   auto& registry = Registry();
   auto it = registry.find(hwnd);
