@@ -1,66 +1,30 @@
 // The about box's link to the program's web site: how it looks and that a click opens
 // the site through the desktop's opener.
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "dialogs/about_box.h"
 #include "resources/web_site.h"
+#include "tests/common/recording_opener.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {
 
 using namespace dialogtest;
-namespace fs = std::filesystem;
 namespace headless = platform::headless;
 
-// KEMO_OPENER pointed at a script that writes the arguments it gets into a file.
+// KEMO_OPENER pointed at a script that records the arguments it gets.
 class AboutBoxTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    dir_ = fs::absolute("about_box_test_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    record_ = dir_ / "opened";
-    fs::path opener = dir_ / "opener";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record_.string()
-                          << ".tmp'\nmv '" << record_.string() << ".tmp' '" << record_.string()
-                          << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    const char* old = std::getenv("KEMO_OPENER");
-    if (old) oldOpener_ = old;
-    hadOpener_ = old != nullptr;
-    setenv("KEMO_OPENER", opener.c_str(), 1);
     CreateModeless(box_);
     box_.ShowWindow(SW_SHOW);
     Pump();
   }
-  void TearDown() override {
-    if (hadOpener_) setenv("KEMO_OPENER", oldOpener_.c_str(), 1);
-    else unsetenv("KEMO_OPENER");
-    fs::remove_all(dir_);
-    DialogTest::TearDown();
-  }
 
-  // What the opener was given, once it has run ("" when it did not run within seconds).
-  std::string Opened() {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(record_) && std::chrono::steady_clock::now() < limit)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::ifstream in(record_);
-    std::string all, line;
-    while (std::getline(in, line)) all += line + "\n";
-    return all;
-  }
-
+  testopener::RecordingOpener opener_{"about_box_test"};
   CAboutBox box_;
-  fs::path dir_, record_;
-  bool hadOpener_ = false;
-  std::string oldOpener_;
 };
 
 TEST_F(AboutBoxTest, LinkShowsTheSiteOnTheDialogFaceWithTheHandCursor) {
@@ -89,7 +53,7 @@ TEST_F(AboutBoxTest, LinkShowsTheSiteOnTheDialogFaceWithTheHandCursor) {
 TEST_F(AboutBoxTest, ClickOnTheLinkOpensTheSite) {
   ClickControl(box_.m_hWnd, CAboutBox::kLinkId);
   Pump();
-  EXPECT_EQ(Opened(), std::string(kWebSiteAddress) + "\n");
+  EXPECT_EQ(opener_.Lines(), std::vector<std::string>{kWebSiteAddress});
   EXPECT_TRUE(box_.IsWindowVisible()) << "the box stays open";
 }
 

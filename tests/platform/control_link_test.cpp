@@ -1,61 +1,24 @@
 // The link label opens its address through the shell opener when clicked and shows the
 // hand cursor when asked; the page view remembers where it was sent; unknown class ids
 // make no control.
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
+#include <string>
+#include <vector>
 
 #include "resources/dialog_templates.h"
 #include "resources/web_site.h"
+#include "tests/common/recording_opener.h"
 #include "tests/platform/dialog_fixture.h"
 
 namespace dlgtest {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// KEMO_OPENER pointed at a script that records the arguments it gets.
 class ControlLinkTest : public DialogTest {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    dir_ = fs::absolute("link_test_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    record_ = dir_ / "record";
-    fs::path opener = dir_ / "opener";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record_.string()
-                          << ".tmp'\nmv '" << record_.string() << ".tmp' '" << record_.string()
-                          << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    const char* old = std::getenv("KEMO_OPENER");
-    if (old) oldOpener_ = old;
-    hadOpener_ = old != nullptr;
-    setenv("KEMO_OPENER", opener.c_str(), 1);
-  }
-  void TearDown() override {
-    if (hadOpener_) setenv("KEMO_OPENER", oldOpener_.c_str(), 1);
-    else unsetenv("KEMO_OPENER");
-    fs::remove_all(dir_);
-    DialogTest::TearDown();
-  }
-  // What the opener was given, once it has run ("" if it did not run within a while).
-  std::string Opened(std::chrono::milliseconds wait = 10s) {
-    auto limit = std::chrono::steady_clock::now() + wait;
-    while (!fs::exists(record_) && std::chrono::steady_clock::now() < limit)
-      std::this_thread::sleep_for(1ms);
-    std::ifstream in(record_);
-    std::string line;
-    std::getline(in, line);
-    fs::remove(record_);
-    return line;
-  }
-
-  fs::path dir_, record_;
-  bool hadOpener_ = false;
-  std::string oldOpener_;
+  testopener::RecordingOpener opener_{"link_test"};
 };
 
 TEST_F(ControlLinkTest, ClickOpensTheAddressOfTheLabel) {
@@ -68,19 +31,19 @@ TEST_F(ControlLinkTest, ClickOpensTheAddressOfTheLabel) {
   EXPECT_EQ(link.GetHyperlinkURL(), kWebSiteAddress) << "the design-time address";
   ClickMiddle(link.m_hWnd);
   Pump();
-  EXPECT_EQ(Opened(), kWebSiteAddress);
+  EXPECT_EQ(opener_.Lines(), std::vector<std::string>{kWebSiteAddress});
 
   link.SetHyperlinkURL("http://kemo.example/forgpass.php");
   ClickMiddle(link.m_hWnd);
   Pump();
-  EXPECT_EQ(Opened(), "http://kemo.example/forgpass.php");
+  EXPECT_EQ(opener_.Lines(), std::vector<std::string>{"http://kemo.example/forgpass.php"});
 
   // A press that is released elsewhere opens nothing.
   RECT r = ClientOf(link.m_hWnd);
   platform::headless::MouseDown(link.m_hWnd, r.right / 2, r.bottom / 2);
   platform::headless::MouseUp(link.m_hWnd, r.right + 40, r.bottom + 40);
   Pump();
-  EXPECT_EQ(Opened(300ms), "");
+  EXPECT_TRUE(opener_.Lines(300ms).empty());
 }
 
 TEST_F(ControlLinkTest, HandCursorOnlyWhenAsked) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/shell_api.h"
+#include "tests/common/recording_opener.h"
 
 namespace {
 
@@ -25,44 +26,15 @@ std::intptr_t Code(HINSTANCE h) { return reinterpret_cast<std::intptr_t>(h); }
 // An opener that records its working directory, process id and arguments.
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::absolute("shell_test_" + std::to_string(getpid()));
-    fs::create_directories(dir_ / "docs");
-    record_ = dir_ / "record";
-    fs::path opener = dir_ / "opener";
-    std::ofstream(opener) << "#!/bin/sh\n"
-                             "{ pwd; echo $$; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > '"
-                          << record_.string() << ".tmp'\n"
-                          << "mv '" << record_.string() << ".tmp' '" << record_.string() << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    const char* old = std::getenv("KEMO_OPENER");
-    hadOpener_ = old != nullptr;
-    if (old) oldOpener_ = old;
-    setenv("KEMO_OPENER", opener.c_str(), 1);
-  }
-  void TearDown() override {
-    if (hadOpener_) {
-      setenv("KEMO_OPENER", oldOpener_.c_str(), 1);
-    } else {
-      unsetenv("KEMO_OPENER");
-    }
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { fs::create_directories(dir_ / "docs"); }
 
   // The recorded lines, once the opener has written them.
-  std::vector<std::string> Record() {
-    auto limit = std::chrono::steady_clock::now() + 10s;
-    while (!fs::exists(record_) && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(1ms);
-    std::vector<std::string> lines;
-    std::ifstream in(record_);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    fs::remove(record_);
-    return lines;
-  }
+  std::vector<std::string> Record() { return opener_.Lines(); }
 
-  fs::path dir_, record_;
-  bool hadOpener_ = false;
-  std::string oldOpener_;
+  testopener::RecordingOpener opener_{
+      "shell_test", "pwd; echo $$; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done"};
+  fs::path dir_ = opener_.dir();
+  fs::path record_ = opener_.record();
 };
 
 TEST_F(ShellTest, OpenerGetsTheFileVerbatimInTheGivenDirectory) {
