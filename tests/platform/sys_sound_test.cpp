@@ -13,6 +13,7 @@
 #include "platform/afx_thread.h"
 #include "platform/clock.h"
 #include "platform/sound_api.h"
+#include "tests/common/eventually.h"
 
 namespace {
 
@@ -179,8 +180,7 @@ TEST(SoundThreadTest, StoppedThreadLeavesItsSynchronousSoundEarly) {
   while (!started) std::this_thread::sleep_for(1ms);
   std::this_thread::sleep_for(20ms);
   TerminateThread(t->m_hThread, 1);
-  auto limit = std::chrono::steady_clock::now() + 10s;
-  while (clock::RunningWorkers() > 0 && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(1ms);
+  eventually::WorkersGone();
   EXPECT_TRUE(returned);
   EXPECT_EQ(clock::RunningWorkers(), 0);
   delete t;

@@ -6,30 +6,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <thread>
 
 #include "platform/afx_thread.h"
 #include "platform/clock.h"
+#include "tests/common/eventually.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Waits (really) until `done` holds; false after ten seconds.
-bool Eventually(const std::function<bool()>& done) {
-  auto limit = std::chrono::steady_clock::now() + 10s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
-bool WorkersGone() {
-  return Eventually([] { return platform::clock::RunningWorkers() == 0; });
-}
+using eventually::Eventually;
+using eventually::WorkersGone;
 
 // What a worker saw and did; lives on the test's stack, outlives every worker.
 struct Probe {

@@ -2,29 +2,19 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include "platform/afx_thread.h"
 #include "platform/clock.h"
+#include "tests/common/eventually.h"
 #include "support/thread_registry.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-bool Eventually(const std::function<bool()>& done) {
-  auto limit = std::chrono::steady_clock::now() + 20s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
-bool WorkersGone() {
-  return Eventually([] { return platform::clock::RunningWorkers() == 0; });
-}
+using eventually::Eventually;
+using eventually::WorkersGone;
 
 // A registered worker's record, shared with the test.
 struct Job {
