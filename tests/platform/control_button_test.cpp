@@ -45,17 +45,8 @@ BEGIN_EVENTSINK_MAP(KeyedForm, FormDialog)
   ON_EVENT(KeyedForm, kKeyId, DISPID_CLICK, OnClickKey, VTS_NONE)
 END_EVENTSINK_MAP()
 
-class ControlButtonTest : public DialogTest {
+class ControlButtonTest : public FormTest<KeyedForm> {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    ASSERT_TRUE(dialog_.Create(kForm, &owner_));
-    d_ = dialog_.m_hWnd;
-    dialog_.ShowWindow(SW_SHOW);
-    Pump(d_);
-  }
-  KeyedForm dialog_;
-  HWND d_ = nullptr;
 };
 
 TEST_F(ControlButtonTest, ClickReachesTheSinkOnlyWhenEnabledAndReleasedOnTheButton) {

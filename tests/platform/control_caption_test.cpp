@@ -9,15 +9,8 @@ namespace {
 
 using platform::headless::ReadWindowPixel;
 
-class ControlCaptionTest : public DialogTest {
+class ControlCaptionTest : public FormTest<> {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    ASSERT_TRUE(dialog_.Create(kForm, &owner_));
-    d_ = dialog_.m_hWnd;
-    dialog_.ShowWindow(SW_SHOW);
-    Pump(d_);
-  }
   // Pixels of the caption's text area (client coordinates: the caption lies above y 0).
   struct Caption {
     int text = 0;        // pixels in the colour `ink`
@@ -39,8 +32,6 @@ class ControlCaptionTest : public DialogTest {
   Caption Active() {
     return Look(::GetSysColor(COLOR_CAPTIONTEXT), ::GetSysColor(COLOR_ACTIVECAPTION));
   }
-  FormDialog dialog_;
-  HWND d_ = nullptr;
 };
 
 TEST_F(ControlCaptionTest, PaintsTheDialogTitleFromItsOwnText) {

@@ -19,18 +19,8 @@ class ClickRecordingForm : public FormDialog {
   }
 };
 
-class ControlCheckTest : public DialogTest {
+class ControlCheckTest : public FormTest<ClickRecordingForm> {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    ASSERT_TRUE(dialog_.Create(kForm, &owner_));
-    d_ = dialog_.m_hWnd;
-    dialog_.ShowWindow(SW_SHOW);
-    Pump(d_);
-  }
-  bool Checked(int id) const {
-    return ::SendMessageA(Item(d_, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  }
   void ClickOn(int id) {
     ClickMiddle(Item(d_, id));
     Pump(d_);
@@ -40,8 +30,6 @@ class ControlCheckTest : public DialogTest {
     RECT r = ClientOf(Item(d_, id));
     return ReadWindowPixel(Item(d_, id), 6, r.bottom / 2 - 3);
   }
-  ClickRecordingForm dialog_;
-  HWND d_ = nullptr;
 };
 
 TEST_F(ControlCheckTest, RadioClickChecksItAndUnchecksTheRestOfItsGroup) {

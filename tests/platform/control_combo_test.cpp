@@ -18,15 +18,11 @@ class RecordingForm : public FormDialog {
   }
 };
 
-class ControlComboTest : public DialogTest {
+class ControlComboTest : public FormTest<RecordingForm> {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    ASSERT_TRUE(dialog_.Create(kForm, &owner_));
-    d_ = dialog_.m_hWnd;
+    FormTest::SetUp();
     combo_ = Item(d_, kRanks);
-    dialog_.ShowWindow(SW_SHOW);
-    Pump(d_);
     dialog_.codes.clear();
   }
   CComboBox& ranks() { return dialog_.ranks; }
@@ -45,8 +41,6 @@ class ControlComboTest : public DialogTest {
     Pump(d_);
   }
 
-  RecordingForm dialog_;
-  HWND d_ = nullptr;
   HWND combo_ = nullptr;
 };
 

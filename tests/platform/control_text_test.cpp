@@ -11,14 +11,10 @@ namespace {
 using platform::headless::ReadWindowPixel;
 using platform::headless::TypeText;
 
-class ControlTextTest : public DialogTest {
+class ControlTextTest : public FormTest<> {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    ASSERT_TRUE(dialog_.Create(kForm, &owner_));
-    d_ = dialog_.m_hWnd;
-    dialog_.ShowWindow(SW_SHOW);
-    Pump(d_);
+    FormTest::SetUp();
     ASSERT_EQ(::GetFocus(), box().m_hWnd);
   }
   CfpText& box() { return dialog_.nameBox; }
@@ -26,14 +22,7 @@ class ControlTextTest : public DialogTest {
     TypeText(utf8);
     Pump(d_);
   }
-  void Press(UINT vk, bool shift = false) {
-    if (shift) ShiftKey(vk);
-    else Key(vk);
-    Pump(d_);
-  }
 
-  FormDialog dialog_;
-  HWND d_ = nullptr;
 };
 
 TEST_F(ControlTextTest, TypedArmenianLettersAreStoredAsArmSciiBytes) {

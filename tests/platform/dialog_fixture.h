@@ -1,6 +1,7 @@
 // Fixture of the dialog and control tests: the headless layer reset around each test, a
 // visible owner window, a few small templates of the tests' own, a scripted player for
-// modal loops, and helpers that click controls and read pixels.
+// modal loops, and helpers that click controls and read pixels; FormTest adds the form
+// shown over the owner.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -221,6 +222,33 @@ class DialogTest : public ::testing::Test {
 
   CWnd owner_;
   std::deque<std::function<void()>> steps_;
+};
+
+// A test on the form (template kForm), shown over the owner: `dialog_` is a FormDialog or
+// a class made from it, `d_` its window.
+template <class Form = FormDialog>
+class FormTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    ASSERT_TRUE(dialog_.Create(kForm, &owner_));
+    d_ = dialog_.m_hWnd;
+    dialog_.ShowWindow(SW_SHOW);
+    Pump(d_);
+  }
+
+  // A key pressed (with Shift held when asked) and what follows from it.
+  void Press(UINT vk, bool shift = false) {
+    if (shift) ShiftKey(vk);
+    else Key(vk);
+    Pump(d_);
+  }
+  bool Checked(int id) const {
+    return ::SendMessageA(Item(d_, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+
+  Form dialog_;
+  HWND d_ = nullptr;
 };
 
 }  // namespace dlgtest

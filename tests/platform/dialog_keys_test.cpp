@@ -6,27 +6,10 @@
 namespace dlgtest {
 namespace {
 
-class DialogKeysTest : public DialogTest {
+class DialogKeysTest : public FormTest<> {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    ASSERT_TRUE(dialog_.Create(kForm, &owner_));
-    d_ = dialog_.m_hWnd;
-    dialog_.ShowWindow(SW_SHOW);
-    Pump(d_);
-  }
-  void Press(UINT vk, bool shift = false) {
-    if (shift) ShiftKey(vk);
-    else Key(vk);
-    Pump(d_);
-  }
   int FocusId() const { return ::GetDlgCtrlID(::GetFocus()); }
-  bool Checked(int id) const {
-    return ::SendMessageA(Item(d_, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  }
 
-  FormDialog dialog_;
-  HWND d_ = nullptr;
 };
 
 TEST_F(DialogKeysTest, TabFollowsTheTemplateOverUsableTabStops) {
