@@ -23,14 +23,6 @@ DcRegistry& Dcs() {
   return *registry;
 }
 
-bool Intersect(const RECT& a, const RECT& b, RECT* out) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (r.left >= r.right || r.top >= r.bottom) return false;
-  *out = r;
-  return true;
-}
-
 void HoldState(const DcState& s) {
   Hold(s.pen);
   Hold(s.brush);
@@ -49,6 +41,14 @@ int VisibleKind(const Dc& dc) {
 }
 
 }  // namespace
+
+bool Intersect(const RECT& a, const RECT& b, RECT* out) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  if (r.left >= r.right || r.top >= r.bottom) return false;
+  *out = r;
+  return true;
+}
 
 Dc* FindDc(HDC handle) {
   DcRegistry& r = Dcs();

@@ -87,6 +87,9 @@ struct Dc {
   cairo_surface_t* cairoTarget = nullptr;
 };
 
+// The overlap of two rectangles; false, leaving `out` as it was, when they do not overlap.
+bool Intersect(const RECT& a, const RECT& b, RECT* out);
+
 Dc* FindDc(HDC handle);
 void UpdateVisible(Dc& dc);
 // The DC's cairo context reset to: translated to the origin, clipped to the visible

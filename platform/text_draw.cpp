@@ -11,6 +11,7 @@
 using platform::gdi::detail::Dc;
 using platform::gdi::detail::FindDc;
 using platform::gdi::detail::FontFace;
+using platform::gdi::detail::Intersect;
 using platform::gdi::detail::Object;
 using platform::gdi::detail::RunWidth;
 using platform::gdi::detail::TextToUtf8;
@@ -25,14 +26,6 @@ std::string_view Bytes(LPCSTR text, int length) {
 
 int Width(const Object& font, std::string_view bytes) {
   return RunWidth(*font.face, TextToUtf8(font, bytes));
-}
-
-bool Intersect(const RECT& a, const RECT& b, RECT* out) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (r.left >= r.right || r.top >= r.bottom) return false;
-  *out = r;
-  return true;
 }
 
 // One run with its cell's top-left at (x, y), limited to `clip` (DC coordinates) if given.
