@@ -418,20 +418,17 @@ void DrawLabel(HDC dc, HFONT font, const std::string& text, RECT r, UINT format,
 }
 
 namespace {
-void Ring(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
-  DrawRing(dc, r, topLeft, bottomRight);
-}
 RECT Inner(const RECT& r) { return {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}; }
 }  // namespace
 
 void DrawRaisedEdge(HDC dc, const RECT& r) {
-  Ring(dc, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-  Ring(dc, Inner(r), GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
+  DrawRing(dc, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+  DrawRing(dc, Inner(r), GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
 }
 
 void DrawSunkenEdge(HDC dc, const RECT& r) {
-  Ring(dc, r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
-  Ring(dc, Inner(r), GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT));
+  DrawRing(dc, r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+  DrawRing(dc, Inner(r), GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT));
 }
 
 void DrawFocusMark(HDC dc, const RECT& r) {
