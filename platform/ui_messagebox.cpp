@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/control_core.h"
 #include "platform/gdi_api.h"
 #include "platform/window_core.h"
 
@@ -62,53 +63,26 @@ void Finish(HWND hwnd, Box& b, int result) {
   PostMessageA(hwnd, WM_NULL, 0, 0);
 }
 
-void FillColour(HDC dc, RECT r, COLORREF c) {
-  HBRUSH brush = CreateSolidBrush(c);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
-void Line(HDC dc, int l, int t, int r, int b, COLORREF c) { FillColour(dc, RECT{l, t, r, b}, c); }
-
+// A button in the look of the push button control: a black ring and the focus mark on
+// the focused one, pushed in while pressed.
 void PaintButton(HDC dc, const Box& b, int index, HFONT font) {
   RECT r = ButtonRect(b, index);
   bool sunk = b.pressed == index;
   bool def = b.focused == index;
-  FillColour(dc, r, GetSysColor(COLOR_BTNFACE));
+  controls::FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
   RECT e = r;
   if (def) {
-    Line(dc, e.left, e.top, e.right, e.top + 1, 0);
-    Line(dc, e.left, e.bottom - 1, e.right, e.bottom, 0);
-    Line(dc, e.left, e.top, e.left + 1, e.bottom, 0);
-    Line(dc, e.right - 1, e.top, e.right, e.bottom, 0);
+    controls::DrawRing(dc, e, 0, 0);
     e = {e.left + 1, e.top + 1, e.right - 1, e.bottom - 1};
   }
   COLORREF light = sunk ? GetSysColor(COLOR_BTNSHADOW) : GetSysColor(COLOR_BTNHIGHLIGHT);
   COLORREF dark = sunk ? GetSysColor(COLOR_BTNSHADOW) : GetSysColor(COLOR_3DDKSHADOW);
-  Line(dc, e.left, e.top, e.right - 1, e.top + 1, light);
-  Line(dc, e.left, e.top, e.left + 1, e.bottom - 1, light);
-  Line(dc, e.left, e.bottom - 1, e.right, e.bottom, dark);
-  Line(dc, e.right - 1, e.top, e.right, e.bottom, dark);
-  HGDIOBJ old = SelectObject(dc, font);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  controls::DrawRing(dc, e, light, dark);
   RECT t = r;
   if (sunk) t = Offset(t, 1, 1);
-  DrawTextA(dc, b.buttons[static_cast<size_t>(index)].second, -1, &t,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  if (def) {
-    // Dotted focus rectangle, drawn as single pixels.
-    RECT f{r.left + 4, r.top + 4, r.right - 4, r.bottom - 4};
-    for (int x = f.left; x < f.right; x += 2) {
-      SetPixel(dc, x, f.top, 0);
-      SetPixel(dc, x, f.bottom - 1, 0);
-    }
-    for (int y = f.top; y < f.bottom; y += 2) {
-      SetPixel(dc, f.left, y, 0);
-      SetPixel(dc, f.right - 1, y, 0);
-    }
-  }
-  SelectObject(dc, old);
+  controls::DrawLabel(dc, font, b.buttons[static_cast<size_t>(index)].second, t,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE, GetSysColor(COLOR_BTNTEXT));
+  if (def) controls::DrawFocusMark(dc, {r.left + 4, r.top + 4, r.right - 4, r.bottom - 4});
 }
 
 void Paint(HWND hwnd, Box& b) {
