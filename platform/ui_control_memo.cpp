@@ -58,9 +58,6 @@ class Memo : public Control {
         SetWhole(s ? s : "");
         return TRUE;
       }
-      case WM_GETTEXT:
-      case WM_GETTEXTLENGTH:
-        return DefWindowProcA(hwnd_, msg, wParam, lParam);
       default:
         return Control::Proc(msg, wParam, lParam);
     }

@@ -93,9 +93,6 @@ class TextBox : public Control {
         SetText(s ? s : "");
         return TRUE;
       }
-      case WM_GETTEXT:
-      case WM_GETTEXTLENGTH:
-        return DefWindowProcA(hwnd_, msg, wParam, lParam);
       default:
         return Control::Proc(msg, wParam, lParam);
     }
