@@ -6,6 +6,8 @@
 
 namespace platform::cards {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 inline constexpr int kCardWidth = 71;
 inline constexpr int kCardHeight = 96;
 inline constexpr int kFaceCount = 52;   // card = suit + 4 * (rank - 1), rank 1 (ace) to 13
@@ -21,6 +23,10 @@ inline constexpr int kSpades = 3;
 inline constexpr int SuitOf(int card) { return card % 4; }
 inline constexpr int RankOf(int card) { return card / 4 + 1; }
 inline constexpr bool IsRed(int suit) { return suit == kDiamonds || suit == kHearts; }
+
+// Appends a rectangle from (x0, y0) to (x1, y1) with corners rounded to radius r, as a
+// closed sub-path, to the current path.
+void RoundedRectPath(cairo_t* cr, double x0, double y0, double x1, double y1, double r);
 
 // Appends the card's rounded outline, inset by `inset` pixels, to the current path.
 void CardOutlinePath(cairo_t* cr, double inset);

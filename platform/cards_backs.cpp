@@ -6,8 +6,6 @@
 namespace platform::cards {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The patterned panel inside the white margin.
 constexpr double kPanelLeft = 4, kPanelTop = 4;
 constexpr double kPanelRight = kCardWidth - 4, kPanelBottom = kCardHeight - 4;
@@ -19,15 +17,6 @@ struct Rgb {
 };
 
 void Set(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void RoundedRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x1 - r, y0 + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x1 - r, y1 - r, r, 0, kPi / 2);
-  cairo_arc(cr, x0 + r, y1 - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x0 + r, y0 + r, r, kPi, 1.5 * kPi);
-  cairo_close_path(cr);
-}
 
 void Crosshatch(cairo_t* cr, Rgb ink) {
   Set(cr, ink);
@@ -164,7 +153,7 @@ void ConcentricFrames(cairo_t* cr, Rgb ink) {
   Set(cr, ink);
   cairo_set_line_width(cr, 1.4);
   for (double i = 2.5; i < kPanelWidth / 2; i += 4) {
-    RoundedRect(cr, kPanelLeft + i, kPanelTop + i, kPanelRight - i, kPanelBottom - i, 2);
+    RoundedRectPath(cr, kPanelLeft + i, kPanelTop + i, kPanelRight - i, kPanelBottom - i, 2);
     cairo_stroke(cr);
   }
 }
@@ -278,7 +267,7 @@ void DrawBack(cairo_t* cr, int design) {
   cairo_clip(cr);
 
   cairo_save(cr);
-  RoundedRect(cr, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, 3);
+  RoundedRectPath(cr, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, 3);
   Set(cr, s.base);
   cairo_fill_preserve(cr);
   cairo_clip(cr);
@@ -298,7 +287,7 @@ void DrawBack(cairo_t* cr, int design) {
   }
   cairo_restore(cr);
 
-  RoundedRect(cr, kPanelLeft + 0.5, kPanelTop + 0.5, kPanelRight - 0.5, kPanelBottom - 0.5, 2.5);
+  RoundedRectPath(cr, kPanelLeft + 0.5, kPanelTop + 0.5, kPanelRight - 0.5, kPanelBottom - 0.5, 2.5);
   Set(cr, s.frame);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);

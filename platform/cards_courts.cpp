@@ -9,8 +9,6 @@
 namespace platform::cards {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The frame, in card pixels; each half is 40 pixels tall, the halves meet at y = 48.
 constexpr double kFrameLeft = 14.5, kFrameTop = 8.5;
 constexpr double kFrameRight = 56.5, kFrameBottom = 87.5;

@@ -8,8 +8,6 @@
 namespace platform::cards {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 const char* RankText(int rank) {
   static const char* const kTexts[] = {"A", "2", "3", "4", "5", "6", "7",
                                        "8", "9", "10", "J", "Q", "K"};

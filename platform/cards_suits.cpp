@@ -1,12 +1,10 @@
-// Suit symbols as vector paths, and the card's rounded outline.
+// Suit symbols as vector paths, and rounded outlines (the card's among them).
 #include <cmath>
 
 #include "platform/card_art.h"
 
 namespace platform::cards {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Each symbol is laid out in a unit box, x and y from -0.5 to 0.5, y downwards.
 
@@ -71,16 +69,17 @@ void ClubUnit(cairo_t* cr) {
 
 }  // namespace
 
-void CardOutlinePath(cairo_t* cr, double inset) {
-  const double r = 5.0 - inset * 0.5;
-  const double x0 = inset, y0 = inset;
-  const double x1 = kCardWidth - inset, y1 = kCardHeight - inset;
+void RoundedRectPath(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x1 - r, y0 + r, r, -kPi / 2, 0);
   cairo_arc(cr, x1 - r, y1 - r, r, 0, kPi / 2);
   cairo_arc(cr, x0 + r, y1 - r, r, kPi / 2, kPi);
   cairo_arc(cr, x0 + r, y0 + r, r, kPi, 1.5 * kPi);
   cairo_close_path(cr);
+}
+
+void CardOutlinePath(cairo_t* cr, double inset) {
+  RoundedRectPath(cr, inset, inset, kCardWidth - inset, kCardHeight - inset, 5.0 - inset * 0.5);
 }
 
 void SuitPath(cairo_t* cr, int suit, double cx, double cy, double height) {
