@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "dialogs/about_box.h"
-#include "platform/headless.h"
+#include "headless.h"
 #include "resources/dialog_templates.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // cache: a face, a highlighted face, a back, and the erase of a card-sized area.
 #include <benchmark/benchmark.h>
 
-#include "platform/cards.h"
-#include "platform/gdi_surface.h"
+#include "cards.h"
+#include "gdi_surface.h"
 
 namespace {
 

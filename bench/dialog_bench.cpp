@@ -3,10 +3,10 @@
 // destroyed: the cost of opening a dialog. Headless, as the tests run.
 #include <benchmark/benchmark.h>
 
-#include "platform/afx_dialog.h"
-#include "platform/armscii.h"
-#include "platform/dialog_template.h"
-#include "platform/headless.h"
+#include "afx_dialog.h"
+#include "armscii.h"
+#include "dialog_template.h"
+#include "headless.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // speech bubble (polygon + ellipse + centred text).
 #include <benchmark/benchmark.h>
 
-#include "platform/armscii.h"
-#include "platform/gdi_api.h"
-#include "platform/gdi_surface.h"
+#include "armscii.h"
+#include "gdi_api.h"
+#include "gdi_surface.h"
 
 namespace {
 

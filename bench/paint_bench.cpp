@@ -4,9 +4,9 @@
 // game does.
 #include <benchmark/benchmark.h>
 
-#include "platform/afx_wnd.h"
-#include "platform/armscii.h"
-#include "platform/headless.h"
+#include "afx_wnd.h"
+#include "armscii.h"
+#include "headless.h"
 
 namespace {
 

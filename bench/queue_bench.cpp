@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/headless.h"
-#include "platform/window_api.h"
+#include "headless.h"
+#include "window_api.h"
 
 namespace {
 

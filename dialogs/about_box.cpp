@@ -1,6 +1,6 @@
 #include "dialogs/about_box.h"
 
-#include "platform/armscii.h"
+#include "armscii.h"
 
 BEGIN_MESSAGE_MAP(CAboutBox, CArmenianDialog)
   ON_WM_PAINT()

@@ -10,9 +10,9 @@
 // WM_APP message (support/app_messages.h). Modal dialogs are local objects run with
 // DoModal.
 #pragma once
-#include "platform/afx_controls.h"
-#include "platform/afx_dialog.h"
-#include "platform/afx_gdi.h"
+#include "afx_controls.h"
+#include "afx_dialog.h"
+#include "afx_gdi.h"
 
 // The face of the game's Armenian texts.
 inline constexpr char kArmenianFace[] = "Arial LatArm";

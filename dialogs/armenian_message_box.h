@@ -2,7 +2,7 @@
 // "Պարզ է..." that closes it. Modal (ShowArmenianMessage runs it).
 #pragma once
 #include "dialogs/armenian_dialog.h"
-#include "platform/cstring.h"
+#include "cstring.h"
 
 class ArmenianMessageBoxDialog : public CArmenianDialog {
  public:

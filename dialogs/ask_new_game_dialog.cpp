@@ -1,6 +1,6 @@
 #include "dialogs/ask_new_game_dialog.h"
 
-#include "platform/armscii.h"
+#include "armscii.h"
 #include "support/app_messages.h"
 
 BEGIN_MESSAGE_MAP(CAskNewGameDialog, CArmenianDialog)

@@ -1,7 +1,7 @@
 // One seat's counters over a game, for the end-of-game statistics.
 #pragma once
 
-#include "platform/cstring.h"
+#include "cstring.h"
 
 struct PlayerStats {
   int kemoCount = 0;         // times the seat's kemo counted

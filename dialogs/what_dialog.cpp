@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/armscii.h"
+#include "armscii.h"
 
 BEGIN_MESSAGE_MAP(CWhatDialog, CArmenianDialog)
   ON_WM_PAINT()

@@ -1,6 +1,6 @@
 #include "model/announcement_texts.h"
 
-#include "platform/armscii.h"
+#include "armscii.h"
 
 CString AnnouncementText(int kind, bool lowerCase) {
   switch (kind) {

@@ -1,7 +1,7 @@
 // Texts and voice-file names of announcement kinds and heights.
 #pragma once
 
-#include "platform/cstring.h"
+#include "cstring.h"
 
 // The kind's text; the terz in lower case for use inside sentences when lowerCase is
 // set. Empty for None and anything outside 1 to 11.

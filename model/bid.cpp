@@ -1,7 +1,7 @@
 #include "model/bid.h"
 
 #include "model/number_text.h"
-#include "platform/armscii.h"
+#include "armscii.h"
 
 const char* SuitWord(int suit) {
   switch (suit) {

@@ -1,7 +1,7 @@
 // One call of the auction.
 #pragma once
 
-#include "platform/cstring.h"
+#include "cstring.h"
 
 namespace BidKind {
 inline constexpr int Contract = 1;

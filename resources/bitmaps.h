@@ -2,7 +2,7 @@
 #pragma once
 #include <span>
 
-#include "platform/dialog_template.h"
+#include "dialog_template.h"
 
 inline constexpr int kBitmapHeart = 131;
 inline constexpr int kBitmapClub = 132;

@@ -2,7 +2,7 @@
 // units, style and design-time caption and font.
 #include "resources/dialog_templates.h"
 
-#include "platform/armscii.h"
+#include "armscii.h"
 #include "resources/bitmaps.h"
 #include "resources/web_site.h"
 

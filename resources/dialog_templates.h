@@ -2,7 +2,7 @@
 #pragma once
 #include <span>
 
-#include "platform/dialog_template.h"
+#include "dialog_template.h"
 
 // Every dialog template of the program, in ascending order of id.
 std::span<const platform::dialogs::DialogTemplate> DialogTemplates();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/card.h"
-#include "platform/afx_wnd.h"
+#include "afx_wnd.h"
 
 class CAutoPlayer : public CWnd {
  public:

@@ -4,7 +4,7 @@
 // the table window of a choice after hiding themselves (the new-game question posts, the
 // others send). Both parameters are 0 unless a message says otherwise.
 #pragma once
-#include "platform/win_types.h"
+#include "win_types.h"
 
 constexpr UINT WM_APP_LOGIN_DONE = WM_APP + 1;          // login thread -> login dialog
 constexpr UINT WM_APP_BID_SENT = WM_APP + 3;            // sending threads -> table window

@@ -1,7 +1,7 @@
 #include "support/flash.h"
 
-#include "platform/afx_wnd.h"
-#include "platform/window_api.h"
+#include "afx_wnd.h"
+#include "window_api.h"
 
 void FlashIfNotForeground(CWnd* wnd) {
   if (!wnd || !wnd->GetSafeHwnd()) return;

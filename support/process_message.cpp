@@ -1,7 +1,7 @@
 #include "support/process_message.h"
 
-#include "platform/dialog_message.h"
-#include "platform/window_api.h"
+#include "dialog_message.h"
+#include "window_api.h"
 
 int g_NewGameRequested = 0;
 std::set<HWND> g_ModelessDialogs;

@@ -4,7 +4,7 @@
 #pragma once
 #include <set>
 
-#include "platform/win_types.h"
+#include "win_types.h"
 
 // Thrown by ProcessMessage when g_NewGameRequested is set after a dispatch; caught by
 // reference.

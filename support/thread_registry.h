@@ -11,7 +11,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/afx_thread.h"
+#include "afx_thread.h"
 
 class ThreadRegistry {
  public:

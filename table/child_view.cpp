@@ -1,7 +1,7 @@
 #include "table/child_view.h"
 
 #include "model/card_size.h"
-#include "platform/cards.h"
+#include "cards.h"
 
 // Every field starts with the value given where it is declared: the idle, empty table
 // of a program that has played no game yet. The card library reports the card size

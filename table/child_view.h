@@ -12,9 +12,9 @@
 #include "model/bid.h"
 #include "model/card.h"
 #include "model/hand.h"
-#include "platform/afx_wnd.h"
-#include "platform/cstring.h"
-#include "platform/geometry.h"
+#include "afx_wnd.h"
+#include "cstring.h"
+#include "geometry.h"
 #include "seats/auto_player.h"
 
 class CChildView : public CWnd {

@@ -1,6 +1,6 @@
 #include "tools/demo_window.h"
 
-#include "platform/armscii.h"
+#include "armscii.h"
 
 namespace demo {
 namespace {

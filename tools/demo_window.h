@@ -2,7 +2,7 @@
 // pane is owner-drawn and a view that paints a green board, a white ellipse, a filled
 // polygon and Armenian lines. Shared by the demo program and its test.
 #pragma once
-#include "platform/afx_wnd.h"
+#include "afx_wnd.h"
 
 namespace demo {
 

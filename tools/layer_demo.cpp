@@ -1,5 +1,5 @@
 // Opens the layer demo window and runs until it is closed.
-#include "platform/afx_wnd.h"
+#include "afx_wnd.h"
 #include "tools/demo_window.h"
 
 namespace {

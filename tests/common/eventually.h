@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/clock.h"
+#include "clock.h"
 
 namespace eventually {
 

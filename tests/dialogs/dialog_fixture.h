@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx_dialog.h"
-#include "platform/afx_wnd.h"
-#include "platform/dialog_template.h"
-#include "platform/gdi_api.h"
-#include "platform/headless.h"
-#include "platform/window_api.h"
+#include "afx_dialog.h"
+#include "afx_wnd.h"
+#include "dialog_template.h"
+#include "gdi_api.h"
+#include "headless.h"
+#include "window_api.h"
 #include "resources/dialog_templates.h"
 #include "support/app_messages.h"
 #include "support/process_message.h"

@@ -12,7 +12,7 @@
 #include "dialogs/armenian_message_box.h"
 #include "dialogs/ask_new_game_dialog.h"
 #include "dialogs/what_dialog.h"
-#include "platform/armscii.h"
+#include "armscii.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "dialogs/armenian_message_box.h"
 #include "dialogs/what_dialog.h"
-#include "platform/armscii.h"
-#include "support/show_armenian_message.h"
+#include "armscii.h"
+#include "dialogs/show_armenian_message.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "model/announcement_texts.h"
-#include "platform/armscii.h"
+#include "armscii.h"
 #include "tests/common/cards_text.h"
 
 using namespace AnnouncementKind;

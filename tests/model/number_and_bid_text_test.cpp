@@ -5,7 +5,7 @@
 #include "model/bid.h"
 #include "model/card.h"
 #include "model/number_text.h"
-#include "platform/armscii.h"
+#include "armscii.h"
 
 TEST(NumberTextTest, IntToString) {
   struct Case {

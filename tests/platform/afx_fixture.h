@@ -2,8 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/afx_wnd.h"
-#include "platform/headless.h"
+#include "afx_wnd.h"
+#include "headless.h"
 
 class AfxTest : public ::testing::Test {
  protected:

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/afx_wnd.h"
+#include "afx_wnd.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/armscii.h"
+#include "armscii.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "platform/cstring.h"
+#include "cstring.h"
 
 using namespace platform::armscii;
 

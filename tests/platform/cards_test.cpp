@@ -1,4 +1,4 @@
-#include "platform/cards.h"
+#include "cards.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_api.h"
-#include "platform/gdi_surface.h"
+#include "gdi_api.h"
+#include "gdi_surface.h"
 
 using platform::gdi::CreateSurfaceDC;
 using platform::gdi::DeleteSurfaceDC;

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx_controls.h"
-#include "platform/afx_dialog.h"
-#include "platform/armscii.h"
-#include "platform/dialog_message.h"
-#include "platform/dialog_template.h"
-#include "platform/headless.h"
+#include "afx_controls.h"
+#include "afx_dialog.h"
+#include "armscii.h"
+#include "dialog_message.h"
+#include "dialog_template.h"
+#include "headless.h"
 
 namespace dlgtest {
 

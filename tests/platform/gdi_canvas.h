@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_api.h"
-#include "platform/gdi_surface.h"
+#include "gdi_api.h"
+#include "gdi_surface.h"
 
 namespace gdi_test {
 

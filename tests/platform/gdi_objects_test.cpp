@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/afx_gdi.h"
+#include "afx_gdi.h"
 #include "tests/platform/gdi_canvas.h"
 
 using namespace gdi_test;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/afx_gdi.h"
-#include "platform/armscii.h"
+#include "afx_gdi.h"
+#include "armscii.h"
 #include "tests/platform/gdi_canvas.h"
 
 using namespace gdi_test;

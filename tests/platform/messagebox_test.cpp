@@ -2,7 +2,7 @@
 // meanwhile and active again afterwards; other messages keep being dispatched.
 #include <functional>
 
-#include "platform/armscii.h"
+#include "armscii.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Update regions, erasing, paint and client DCs, and clipping of child windows, seen in
 // the pixels of the windows' surfaces.
-#include "platform/gdi_api.h"
+#include "gdi_api.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/afx_thread.h"
+#include "afx_thread.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

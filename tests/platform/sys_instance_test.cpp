@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/instance_channel.h"
+#include "instance_channel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/shell_api.h"
+#include "shell_api.h"
 #include "tests/common/recording_opener.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/afx_thread.h"
-#include "platform/clock.h"
-#include "platform/sound_api.h"
+#include "afx_thread.h"
+#include "clock.h"
+#include "sound_api.h"
 #include "tests/common/eventually.h"
 
 namespace {

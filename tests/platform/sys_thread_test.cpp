@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/afx_thread.h"
-#include "platform/clock.h"
+#include "afx_thread.h"
+#include "clock.h"
 #include "tests/common/eventually.h"
 
 namespace {

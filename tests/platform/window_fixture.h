@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/gdi_api.h"
-#include "platform/headless.h"
-#include "platform/window_api.h"
+#include "clock.h"
+#include "gdi_api.h"
+#include "headless.h"
+#include "window_api.h"
 
 namespace wintest {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/gdi_api.h"
-#include "platform/gdi_surface.h"
+#include "gdi_api.h"
+#include "gdi_surface.h"
 #include "resources/bitmaps.h"
 #include "resources/dialog_templates.h"
 

@@ -1,6 +1,6 @@
 // The layer side of dialog templates: dialog units, class identifiers, the registry and
 // bitmap decoding.
-#include "platform/dialog_template.h"
+#include "dialog_template.h"
 
 #include <gtest/gtest.h>
 

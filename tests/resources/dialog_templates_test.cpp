@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/armscii.h"
+#include "armscii.h"
 #include "resources/bitmaps.h"
 #include "resources/web_site.h"
 

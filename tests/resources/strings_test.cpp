@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/afx_wnd.h"
+#include "afx_wnd.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/afx_wnd.h"
-#include "platform/headless.h"
-#include "platform/window_api.h"
+#include "afx_wnd.h"
+#include "headless.h"
+#include "window_api.h"
 #include "support/flash.h"
 
 namespace {

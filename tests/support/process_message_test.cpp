@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx_thread.h"
-#include "platform/clock.h"
-#include "platform/headless.h"
-#include "platform/window_api.h"
+#include "afx_thread.h"
+#include "clock.h"
+#include "headless.h"
+#include "window_api.h"
 #include "support/process_message.h"
 #include "support/thread_registry.h"
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/afx_thread.h"
-#include "platform/clock.h"
+#include "afx_thread.h"
+#include "clock.h"
 #include "tests/common/eventually.h"
 #include "support/thread_registry.h"
 

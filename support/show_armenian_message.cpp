@@ -1,8 +1,0 @@
-#include "support/show_armenian_message.h"
-
-#include "dialogs/armenian_message_box.h"
-
-void ShowArmenianMessage(CString& text) {
-  ArmenianMessageBoxDialog dialog(text, nullptr);
-  dialog.DoModal();
-}
