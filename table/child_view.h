@@ -55,6 +55,22 @@ class CChildView : public CWnd {
   // Stores the ranks of his fours of a kind in m_fourOfAKindRanks on the way.
   bool ValidateDeclaredCombination(const Card* cards, int n);
 
+  // --- Deal scoring and the end of a game (scoring.cpp) --------------------------------
+
+  // (end of deal scoring)
+
+  // --- Construction, game flow and timers (child_view.cpp, game_flow.cpp) ---------------
+
+  // (end of game flow)
+
+  // --- Board drawing (board_drawing.cpp) and card animations (animations.cpp) -----------
+
+  // (end of board drawing and animations)
+
+  // --- Menu and input (menu.cpp, input.cpp) ----------------------------------------------
+
+  // (end of menu and input)
+
   // --- Window and interface state ------------------------------------------------------
   CString m_statusText;  // the best-bid line of the status bar
   bool m_busy = true;    // the user may not play a card now
@@ -139,6 +155,10 @@ class CChildView : public CWnd {
   int m_revealedCount[5] = {};    // seats 2 to 4
   Card m_revealedCards[5][10];    // seats 2 to 4
   CString m_bubbleText[5];        // speech bubbles
+
+  // --- Member dialogs, built in this order ----------------------------------------------
+
+  // (end of member dialogs)
 
   // --- Seat players, built for seats 4, 2 and 3 in that order ---------------------------
   CAutoPlayer m_opponent2Player{Seat::Opponent2};
