@@ -77,6 +77,9 @@ class CChildView : public CWnd {
   void FillScoreDetails();
   // A side has 301 or more and the totals differ (equal totals play on).
   bool GameIsOver() const;
+  // The end of a game: the statistics window (modal), the board reset, and the question
+  // whether to play again a game of the same kind.
+  void GameOver();
 
   // (end of deal scoring)
 

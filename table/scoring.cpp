@@ -10,6 +10,7 @@
 #include "model/deal_score.h"
 #include "model/number_text.h"
 #include "dialogs/score_table.h"
+#include "dialogs/statistics_dialog.h"
 #include "table/child_view.h"
 #include "table/table_timers.h"
 
@@ -109,6 +110,7 @@ void CChildView::ScoreDeal() {
   m_totalTheirs = AddToTotal(m_totalTheirs, theirsGain);
   ShowDealScore(oursGain, theirsGain);
   m_contractHolder = 0;
+  UpdateStatusText();
   if (m_hWnd) SetTimer(TIMER_DEAL_SCORED, 1, nullptr);
 }
 
@@ -120,9 +122,10 @@ void CChildView::ShowDealScore(int oursGain, int theirsGain) {
   }
   m_scoreDialog.AddScore(oursGain, theirsGain, row);
   FillScoreDetails();
-  if (m_hWnd && m_scoreDialog.m_hWnd) {
-    m_scoreDialog.ShowWindow(SW_SHOW);
-  }
+  if (m_hWnd == nullptr || m_scoreDialog.m_hWnd == nullptr) return;
+  m_scoreDialog.CenterWindow(this);
+  if (m_scoreDialog.m_detailsDialog.m_hWnd) m_scoreDialog.m_detailsDialog.CenterWindow(this);
+  m_scoreDialog.ShowWindow(SW_SHOW);
 }
 
 void CChildView::FillScoreDetails() {
@@ -153,4 +156,21 @@ void CChildView::FillScoreDetails() {
 bool CChildView::GameIsOver() const {
   return (m_totalOurs >= kGameTarget || m_totalTheirs >= kGameTarget) &&
          m_totalOurs != m_totalTheirs;
+}
+
+void CChildView::GameOver() {
+  CStatisticsDialog statistics;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+    statistics.m_stats[seat - 1] = m_stats[seat];
+  }
+  statistics.m_ourTotal = m_totalOurs;
+  statistics.m_theirTotal = m_totalTheirs;
+  statistics.DoModal();
+
+  ResetBoard();
+  m_pendingGameKind = m_offline ? 1 : 0;  // a yes starts a game of the same kind
+  if (m_hWnd && m_askNewGameDialog.m_hWnd) {
+    m_askNewGameDialog.CenterWindow(this);
+    m_askNewGameDialog.ShowWindow(SW_SHOW);
+  }
 }

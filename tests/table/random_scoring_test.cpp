@@ -20,14 +20,10 @@
 #include "tests/common/random_deal.h"
 
 using cards_text::TrumpScope;
-using random_deal::CardsOf;
 using random_deal::DealAsTheGameDoes;
+using random_deal::Random;
 
 namespace {
-
-int Random(std::mt19937& rng, int low, int high) {
-  return std::uniform_int_distribution<int>(low, high)(rng);
-}
 
 // The fields a deal starts from, as the start of a deal leaves them.
 void StartDeal(CChildView& v, const random_deal::Deal& deal, int firstBidder) {
@@ -41,63 +37,6 @@ void StartDeal(CChildView& v, const random_deal::Deal& deal, int firstBidder) {
   v.m_cardPointsOurs = v.m_cardPointsTheirs = 0;
   v.m_announcementPointsOurs = v.m_announcementPointsTheirs = 0;
   v.m_leader = firstBidder;
-}
-
-void RandomContract(CChildView& v, std::mt19937& rng) {
-  v.m_contractHolder = Random(rng, 1, 4);
-  v.m_bestBid.kind = BidKind::Contract;
-  v.m_bestBid.value = Random(rng, 8, 30);
-  v.m_bestBid.kaput = v.m_bestBid.value >= 25 && Random(rng, 0, 1) ? 1 : 0;
-  v.m_doubled = Random(rng, 0, 3) == 0;
-  v.m_redoubled = v.m_doubled && Random(rng, 0, 1);
-}
-
-void RandomAnnouncements(CChildView& v, std::mt19937& rng) {
-  for (int seat = 1; seat <= 4; ++seat) {
-    if (Random(rng, 0, 1)) continue;
-    const int kind = Random(rng, 1, 11);
-    v.m_announcementKind[seat] = kind;
-    v.m_announcementStatus[seat] = Random(rng, 0, 2) ? AnnouncementStatus::Shown : AnnouncementStatus::NotShown;
-    if (AnnouncementClass(kind) == 4) {
-      v.m_fourOfAKindRanks[seat][0] = Random(rng, 9, 14);
-      if (kind == AnnouncementKind::TwoFourOfAKinds) v.m_fourOfAKindRanks[seat][1] = Random(rng, 9, 14);
-    }
-  }
-  v.m_countingTeam = Random(rng, 1, 2);
-}
-
-// The eight tricks with random legal cards; each seat's card is checked by the rule of
-// its place in the trick with its hand as the table's user hand.
-void PlayTricks(CChildView& v, std::mt19937& rng) {
-  Hand hands[5];
-  for (int seat = 1; seat <= 4; ++seat) {
-    hands[seat].CopyFrom(v.m_dealtHand[seat]);
-    hands[seat].Sort();
-  }
-  for (int trick = 1; trick <= 8; ++trick) {
-    const int leader = v.m_leader;
-    Card played[4];
-    for (int k = 0; k < 4; ++k) {
-      const int seat = (leader - 1 + k) % 4 + 1;
-      v.m_userHand = hands[seat];
-      std::vector<Card> legal;
-      for (Card c : CardsOf(hands[seat])) {
-        const bool ok = k == 0   ? true
-                        : k == 1 ? v.IsLegalSecondCard(played[0], c)
-                        : k == 2 ? v.IsLegalThirdCard(played[0], played[1], c)
-                                 : v.IsLegalFourthCard(played[0], played[1], played[2], c);
-        if (ok) legal.push_back(c);
-      }
-      ASSERT_FALSE(legal.empty());
-      const Card card = legal[static_cast<std::size_t>(Random(rng, 0, static_cast<int>(legal.size()) - 1))];
-      played[k] = card;
-      v.m_tableCard[seat] = card;
-      hands[seat].Remove(card.suit, card.rank);
-      const bool kemoCard = card.suit == g_TrumpSuit && (card.rank == 12 || card.rank == 13);
-      if (v.m_kemoHolder == seat && kemoCard) v.m_kemoHolder = -seat;
-    }
-    v.ResolveTrick();
-  }
 }
 
 }  // namespace
@@ -114,10 +53,10 @@ TEST(RandomScoringTest, DealsScoreTheirTensAsTheRulesSayAndTotalsOnlyGrow) {
       const random_deal::Deal cards = DealAsTheGameDoes();
       TrumpScope trump(Random(rng, 0, 4));
       StartDeal(v, cards, deal % 4 + 1);
-      RandomContract(v, rng);
-      RandomAnnouncements(v, rng);
+      random_deal::RandomContract(v, rng);
+      random_deal::RandomAnnouncements(v, rng);
       v.DetectKemoHolder();
-      PlayTricks(v, rng);
+      random_deal::PlayRandomLegalTricks(v, rng);
       ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;
 
       const int holder = v.m_contractHolder;
