@@ -96,6 +96,11 @@ TEST_F(ScoreSheetTest, RowsShowNewTotalsAndADashWhereATeamWonNothing) {
   EXPECT_LT(InkIn(p, 10, 65, mid - 1, 80).right - 10, 8);
   EXPECT_GT(InkIn(p, 10, 80, mid - 1, 95).right - 10, 12);
   EXPECT_FALSE(InkIn(p, 11, 96, mid, p.height - 45).any) << "nothing below the last row";
+
+  // A deal scored while the sheet stays open shows at once.
+  sheet_.AddScore(16, 0, "8");
+  Pump();
+  EXPECT_TRUE(InkIn(ReadClient(sheet_.m_hWnd), 10, 95, mid - 1, 110).any);
 }
 
 // A game is not bounded in deals (equal totals of 301 or more play on): every row is
