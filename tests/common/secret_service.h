@@ -41,7 +41,10 @@ class SecretService {
 
   explicit SecretService(Keyring keyring = Keyring::Started) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "kemo-keyring-XXXXXX").string();
+    // The bus's socket lies in the folder, and socket paths are short.
+    fs::path base = fs::temp_directory_path();
+    if (base.string().size() > 60) base = "/tmp";
+    std::string pattern = (base / "kemo-keyring-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
       error_ = "no temporary folder";
       return;
