@@ -9,3 +9,7 @@
 CChildView::CChildView() { cdtInit(&g_CardWidth, &g_CardHeight); }
 
 CChildView::~CChildView() = default;
+
+BEGIN_MESSAGE_MAP(CChildView, CWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
