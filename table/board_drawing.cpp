@@ -95,3 +95,11 @@ void CChildView::CenterWindowOnView(CWnd* window, bool clientRelative) {
   const CPoint at = CentredOn(reference, own.Width(), own.Height());
   window->MoveWindow(at.x, at.y, own.Width(), own.Height(), TRUE);
 }
+
+void CChildView::DockBeside(CWnd* window, const RECT* frame, int width, int height) {
+  if (!window || !window->m_hWnd || !frame) return;
+  CRect desktop;
+  CWnd::GetDesktopWindow()->GetWindowRect(&desktop);
+  window->MoveWindow(DockedBesideX(*frame, width, desktop.right), frame->top + 29, width, height,
+                     TRUE);
+}

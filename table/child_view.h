@@ -120,6 +120,11 @@ class CChildView : public CWnd {
   // Moves a window, keeping its size, to the centre of the table window: of its client
   // area (for a child window of the table) or of its window rectangle on the screen.
   void CenterWindowOnView(CWnd* window, bool clientRelative);
+  // Moves a popup beside the main window whose screen rectangle is `frame`: to its right
+  // edge, or to its left when it would pass the desktop's right edge there; 29 pixels
+  // below the frame's top, `width` x `height`, repainted. Nothing when `window` has no
+  // window. The advertisement window is docked this way.
+  void DockBeside(CWnd* window, const RECT* frame, int width, int height);
 
   // (end of board drawing and animations)
 

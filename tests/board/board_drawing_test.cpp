@@ -281,3 +281,27 @@ TEST_F(BoardTest, WindowsAreCentredOnTheTable) {
   view_.ScreenToClient(&placed);
   EXPECT_EQ(placed, CRect(220, 225, 320, 275));
 }
+
+TEST_F(BoardTest, PopupDocksBesideTheFrameOrOnItsLeftAtTheDesktopEdge) {
+  CWnd popup;
+  ASSERT_TRUE(popup.CreateEx(0, nullptr, "", WS_POPUP | WS_BORDER, 0, 0, 10, 10, main_.m_hWnd, nullptr));
+  struct Case {
+    const char* what;
+    RECT frame;
+    int x;
+  } cases[] = {
+      {"room on the right", {120, 10, 670, 560}, 670},
+      {"ends exactly at the desktop's edge", {120, 10, 904, 560}, 904},
+      {"would pass the edge: on the left", {300, 40, 905, 590}, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view_.DockBeside(&popup, &c.frame, 120, 240);
+    CRect placed;
+    popup.GetWindowRect(&placed);
+    EXPECT_EQ(placed, CRect(c.x, c.frame.top + 29, c.x + 120, c.frame.top + 29 + 240));
+  }
+  CWnd none;
+  RECT frame{0, 0, 550, 550};
+  view_.DockBeside(&none, &frame, 120, 240);  // no window: nothing happens
+}
