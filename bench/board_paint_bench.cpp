@@ -8,6 +8,7 @@
 #include "headless.h"
 #include "model/card.h"
 #include "table/child_view.h"
+#include "table/slide_paths.h"
 
 namespace {
 
@@ -61,5 +62,26 @@ void BM_FullRepaintOfTheDealtTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullRepaintOfTheDealtTable)->Unit(benchmark::kMicrosecond);
+
+// One position of the partner's card sliding to the table while the partner shows two
+// cards (the heaviest step: the previous position erased, the hand redrawn, the card
+// drawn), into a client DC as the slide draws.
+void BM_OneStepOfASlide(benchmark::State& state) {
+  DealtTable table;
+  if (!table.ok) {
+    state.SkipWithError("window creation failed");
+    return;
+  }
+  table.view.m_slotState[3][2] = 2;
+  table.view.m_slotState[3][6] = 2;
+  const std::vector<CPoint> path = PlayedCardPath(table.view.Layout(), 3, 0);
+  CClientDC dc(&table.view);
+  size_t i = 1;
+  for (auto _ : state) {
+    table.view.DrawSlideStep(&dc, 3, &path[i - 1], path[i]);
+    i = i % (path.size() - 1) + 1;
+  }
+}
+BENCHMARK(BM_OneStepOfASlide)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

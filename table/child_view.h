@@ -126,6 +126,25 @@ class CChildView : public CWnd {
   // window. The advertisement window is docked this way.
   void DockBeside(CWnd* window, const RECT* frame, int width, int height);
 
+  // Card slides. Each position is drawn straight into the window, then the table waits
+  // for one tick of the slide's 1 ms timer, taking only a WM_TIMER of the table window
+  // out of the queue without dispatching it: nothing else is handled until the slide
+  // ends. The card stays drawn at its table place.
+  // Called after the seat's card was put into m_tableCard and its slot set to 0 (for the
+  // other seats with that hand redrawn).
+  void AnimatePlayedCardYou();
+  void AnimatePlayedCardOpponent1();
+  void AnimatePlayedCardPartner();
+  void AnimatePlayedCardOpponent2();
+  // Called with the trick's winner in m_leader, before the table cards are cleared: the
+  // middle of the table is emptied and the winner's card slides to the winner's hand.
+  void AnimateTrickCollection();
+  // One position of a played card's slide: the previous position erased (none for the
+  // first), the seat's hand redrawn while it shows cards face up, the card drawn at `at`.
+  void DrawSlideStep(CDC* dc, int seat, const POINT* previous, POINT at);
+  // The slide of Opponent1's, the partner's or Opponent2's card.
+  void SlidePlayedCard(int seat);
+
   // (end of board drawing and animations)
 
   // --- Menu and input (menu.cpp, input.cpp) ----------------------------------------------

@@ -72,16 +72,35 @@ struct Pixels {
   }
 };
 
+// Reads the top-level window's surface directly (the surface covers the whole window,
+// frame included), checked against the layer's own pixel reader.
 inline Pixels ReadClient(HWND hwnd) {
   RECT client{};
   ::GetClientRect(hwnd, &client);
+  HWND root = ::GetAncestor(hwnd, GA_ROOT);
+  RECT frame{};
+  ::GetWindowRect(root, &frame);
+  POINT origin{0, 0};
+  ::ClientToScreen(hwnd, &origin);
+  origin.x -= frame.left;
+  origin.y -= frame.top;
   Pixels p;
   p.width = client.right;
   p.height = client.bottom;
   p.colours.reserve(static_cast<size_t>(p.width * p.height));
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
-      p.colours.push_back(platform::headless::ReadWindowPixel(hwnd, x, y));
+  HDC dc = ::GetDC(hwnd);
+  platform::gdi::Surface* surface = platform::gdi::SurfaceOf(dc);
+  surface->Flush();
+  for (int y = 0; y < p.height; ++y) {
+    const std::uint32_t* row = surface->Row(origin.y + y);
+    for (int x = 0; x < p.width; ++x) {
+      const std::uint32_t argb = row[origin.x + x];
+      p.colours.push_back(RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF));
+    }
+  }
+  ::ReleaseDC(hwnd, dc);
+  for (POINT probe : {POINT{0, 0}, POINT{p.width - 1, p.height - 1}})
+    EXPECT_EQ(p.At(probe.x, probe.y), platform::headless::ReadWindowPixel(hwnd, probe.x, probe.y));
   return p;
 }
 
