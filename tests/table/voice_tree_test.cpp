@@ -183,7 +183,7 @@ TEST_F(VoiceTreeTest, TheFourSeatsSoundApart) {
   }
 }
 
-TEST_F(VoiceTreeTest, ASynchronousVoiceLastsItsFilesDurationOnTheClock) {
+TEST_F(VoiceTreeTest, SynchronousVoiceLastsItsFilesDurationOnTheClock) {
   CString path = BidVoicePath(Seat::Opponent1, Contract(Suit::NoTrump, 16, 0));
   Wave w = ReadWave(FileOf(path));
   ASSERT_TRUE(w.read);
