@@ -123,8 +123,8 @@ void CChildView::ShowDealScore(int oursGain, int theirsGain) {
   m_scoreDialog.AddScore(oursGain, theirsGain, row);
   FillScoreDetails();
   if (m_hWnd == nullptr || m_scoreDialog.m_hWnd == nullptr) return;
-  m_scoreDialog.CenterWindow(this);
-  if (m_scoreDialog.m_detailsDialog.m_hWnd) m_scoreDialog.m_detailsDialog.CenterWindow(this);
+  CenterWindowOnView(&m_scoreDialog, false);
+  CenterWindowOnView(&m_scoreDialog.m_detailsDialog, false);
   m_scoreDialog.ShowWindow(SW_SHOW);
 }
 
@@ -170,7 +170,7 @@ void CChildView::GameOver() {
   ResetBoard();
   m_pendingGameKind = m_offline ? 1 : 0;  // a yes starts a game of the same kind
   if (m_hWnd && m_askNewGameDialog.m_hWnd) {
-    m_askNewGameDialog.CenterWindow(this);
+    CenterWindowOnView(&m_askNewGameDialog, false);
     m_askNewGameDialog.ShowWindow(SW_SHOW);
   }
 }
