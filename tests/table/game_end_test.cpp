@@ -47,6 +47,7 @@ TEST_F(GameEndTest, AGameEndsWithTheStatisticsAndTheQuestionToPlayAgain) {
   t.m_storedName[Seat::Opponent1] = "Գագիկ"_arm;
   t.m_storedName[Seat::Partner] = "Անի"_arm;
   t.m_storedName[Seat::Opponent2] = "Սոնա"_arm;
+  std::srand(301);  // the same deals at every run
   RunLoop({[&] { t.PostMessage(WM_APP_NEW_GAME); }});
   ASSERT_FALSE(t.m_idle);
   EXPECT_EQ(g_ScoreNames[2], CString("Անի"_arm));
