@@ -212,7 +212,8 @@ TEST_F(DialogTest, KeysDoNothingWhileTheFocusIsOnAButton) {
                 ClickKey(yours.m_hWnd, CYourNameDialog::kFirstKeyId, 0);
               },
               [&] {
-                onTheSwitch = ::GetFocus() == ::GetDlgItem(yours.m_hWnd, CYourNameDialog::kCapitalId);
+                HWND capital = ::GetDlgItem(yours.m_hWnd, CYourNameDialog::kCapitalId);
+                onTheSwitch = ::GetFocus() == capital;
                 name = yours.m_nameBox.GetText();
                 headless::KeyPress(VK_ESCAPE);
               }});

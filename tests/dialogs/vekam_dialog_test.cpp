@@ -38,11 +38,13 @@ class AuctionTable : public CWnd {
  public:
   CVekamDialog* panel = nullptr;
   std::vector<Bid> reports;
+  std::function<void()> onReport;  // what the table does next
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_APP_BID_CHOSEN) {
       reports.push_back(panel->GetBid());
+      if (onReport) onReport();
       return 0;
     }
     if (message == WM_PAINT) {
@@ -318,6 +320,28 @@ TEST_F(VekamTest, PanelMadeAgainForTheNextAuctionWorksAsBefore) {
   Pump();
   ASSERT_EQ(board_.reports.size(), 2u);
   EXPECT_EQ(Text(board_.reports[1]), Text(MakeBid(1, kDiamonds, 15, 0)));
+}
+
+// The call that ends the auction makes the table window destroy the panel while it
+// handles the report (play begins, or the cards are dealt again).
+TEST_F(VekamTest, TableMayDestroyThePanelWhileHandlingTheCall) {
+  const std::function<void()> calls[] = {
+      [this] { ClickControl(Panel(), CVekamDialog::kBidId); },
+      [this] { ClickControl(Panel(), CVekamDialog::kPassId); },
+      [] { headless::KeyPress(VK_RETURN); },
+      [] { headless::KeyPress(VK_ESCAPE); },
+  };
+  board_.onReport = [this] { panel_.DestroyWindow(); };
+  for (const auto& call : calls) {
+    Open(9, kHearts, 0, kAll);
+    ::SetFocus(Item(CVekamDialog::kValueId));
+    HWND window = Panel();
+    call();
+    Pump();
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(panel_.m_hWnd, nullptr);
+  }
+  EXPECT_EQ(board_.reports.size(), std::size(calls));
 }
 
 TEST_F(VekamTest, PictureOverTheTable) {
