@@ -2,6 +2,7 @@
 // frames itself), surfaces shown whenever the user-interface thread waits, and SDL
 // events collected as raw input for the router.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <atomic>
@@ -83,6 +84,8 @@ class SdlBackend : public Backend {
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
       Fail("no display");
     wakeEvent_ = SDL_RegisterEvents(1);
+    // The X events themselves come too, for the screen position of the pointer they carry.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
     // While a synchronous sound plays, keys and clicks are still collected (in order, to
     // be routed afterwards); nothing is dispatched or shown meanwhile.
@@ -211,7 +214,7 @@ class SdlBackend : public Backend {
   void CollectInput() {
     SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL) == 1) Handle(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_MOUSEWHEEL) == 1) Handle(e);
   }
 
   void Wait(std::uint64_t seenSeq, Millis timeoutMs) override {
@@ -237,10 +240,32 @@ class SdlBackend : public Backend {
     return it == byId_.end() ? nullptr : Find(it->second);
   }
 
+  // The screen position of a mouse event. On X11 it is the one the X event carried,
+  // which stays right while a caption drag moves the window under the pointer (a
+  // position relative to the window would be off by each move not yet seen, and the
+  // window library's global pointer position is not refreshed for warped or remote
+  // pointers). Other drivers give positions relative to the window only.
   POINT ScreenPoint(Uint32 windowId, int x, int y) {
+    if (eventRootValid_) return eventRoot_;
     Window* w = WindowOf(windowId);
     if (!w) return {x, y};
     return {w->rect.left + x, w->rect.top + y};
+  }
+
+  // Notes where an X pointer event happened on the screen; the mouse event made from it
+  // comes next in the queue.
+  void NoteX11Event(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& x = msg->msg.x11.event;
+    switch (x.type) {
+      case MotionNotify: eventRoot_ = {x.xmotion.x_root, x.xmotion.y_root}; break;
+      case ButtonPress:
+      case ButtonRelease: eventRoot_ = {x.xbutton.x_root, x.xbutton.y_root}; break;
+      case EnterNotify:
+      case LeaveNotify: eventRoot_ = {x.xcrossing.x_root, x.xcrossing.y_root}; break;
+      default: return;
+    }
+    eventRootValid_ = true;
   }
 
   void Handle(const SDL_Event& e) {
@@ -248,22 +273,18 @@ class SdlBackend : public Backend {
       wakePending_ = false;
       return;
     }
+    if (e.type == SDL_SYSWMEVENT) {
+      eventRootValid_ = false;
+      NoteX11Event(e.syswm.msg);
+      return;
+    }
     RawEvent r;
     switch (e.type) {
-      case SDL_MOUSEMOTION: {
+      case SDL_MOUSEMOTION:
         r.kind = RawKind::kMove;
-        if (e.motion.state & SDL_BUTTON_LMASK) {
-          // While a button is held the window may be moving under the pointer: the
-          // global position is the reliable one.
-          int gx = 0, gy = 0;
-          SDL_GetGlobalMouseState(&gx, &gy);
-          r.pt = {gx, gy};
-        } else {
-          r.pt = ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y);
-        }
+        r.pt = ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y);
         PushRaw(r);
         break;
-      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
@@ -292,6 +313,7 @@ class SdlBackend : public Backend {
       default:
         break;
     }
+    eventRootValid_ = false;
   }
 
   void HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -334,6 +356,8 @@ class SdlBackend : public Backend {
   }
 
   Uint32 wakeEvent_ = 0;
+  POINT eventRoot_{};
+  bool eventRootValid_ = false;
   std::atomic<bool> wakePending_{false};
   std::map<Uint32, HWND> byId_;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;

@@ -21,6 +21,14 @@ constexpr COLORREF kActiveCaption = RGB(10, 36, 106);
 
 constexpr const char* kClass = "KemoRealWindow";
 
+// The key state of the latest WM_MOUSEMOVE in a client area (-1: none yet).
+WPARAM g_lastMoveKeys = static_cast<WPARAM>(-1);
+
+LRESULT RecordMoves(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_MOUSEMOVE) g_lastMoveKeys = wParam;
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
 class RealWindowTest : public realwin::RealWindowTest {
  protected:
   void SetUp() override {
@@ -28,7 +36,7 @@ class RealWindowTest : public realwin::RealWindowTest {
     if (IsSkipped() || HasFatalFailure()) return;
     static bool registered = [] {
       WNDCLASSA wc{};
-      wc.lpfnWndProc = DefWindowProcA;
+      wc.lpfnWndProc = RecordMoves;
       wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
       wc.lpszClassName = kClass;
       return RegisterClassA(&wc) != 0;
@@ -52,6 +60,38 @@ TEST_F(RealWindowTest, FrameShowsWhereItWasPlacedBeforeItsFirstPicture) {
   EXPECT_TRUE(PumpUntil([] { return ScreenPixel(655, 134) == demo::kBoardColour; }))
       << "the board is not at (655, 134): " << std::hex << ScreenPixel(655, 134);
   EXPECT_EQ(ScreenPixel(125, 15), kActiveCaption);
+}
+
+TEST_F(RealWindowTest, CaptionDragFollowsSyntheticPointer) {
+  struct Case {
+    const char* what;
+    void (*move)(int, int);
+  } cases[] = {{"moved as a device", realwin::MovePointer}, {"warped", realwin::WarpPointer}};
+  for (const Case& c : cases) {
+    HWND w = ShownFrame(100, 100, 300, 200);
+    c.move(150, 110);
+    realwin::LeftButton(true);
+    for (int step = 1; step <= 10; ++step) {
+      c.move(150 + 5 * step, 110 + 3 * step);
+      PumpUntil([] { return false; }, 0.02);
+    }
+    realwin::LeftButton(false);
+    RECT r{};
+    EXPECT_TRUE(PumpUntil([&] {
+      GetWindowRect(w, &r);
+      return r.left == 150 && r.top == 130;
+    })) << c.what << ": the window stopped at (" << r.left << ", " << r.top << ")";
+    EXPECT_TRUE(PumpUntil([] { return ScreenPixel(200, 140) == kActiveCaption; }))
+        << c.what << ": the caption is not shown at its new place";
+    EXPECT_NE(ScreenPixel(120, 105), kActiveCaption) << c.what;
+    // The release has reached the window library once a later move in the client area
+    // comes without the button (a window destroyed before would leave it held there).
+    g_lastMoveKeys = static_cast<WPARAM>(-1);
+    c.move(300, 250);
+    EXPECT_TRUE(PumpUntil([] { return g_lastMoveKeys == 0; })) << c.what;
+    DestroyWindow(w);
+    PumpUntil([] { return ScreenPixel(200, 140) != kActiveCaption; });
+  }
 }
 
 }  // namespace
