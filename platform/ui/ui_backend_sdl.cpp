@@ -326,6 +326,7 @@ class SdlBackend : public Backend {
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         S().appInForeground = true;
+        ForgetHeldModifiers();
         if (w != S().active) {
           // Focus given by the desktop (a click, the task switcher): a disabled window
           // passes it to the active one, as while a modal box is up.

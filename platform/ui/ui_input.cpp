@@ -31,6 +31,7 @@ struct RouterState {
   WPARAM buttons = 0;
   bool shift = false;
   bool control = false;
+  bool alt = false;
   // The last client press, for double clicks.
   HWND lastHwnd = nullptr;
   Millis lastTime = 0;
@@ -216,13 +217,21 @@ void RouteUp(const RawEvent& e) {
   else Queue(w, left ? WM_NCLBUTTONUP : kNcRButtonUp, static_cast<WPARAM>(hit), ScreenPoint(e.pt), e);
 }
 
-void RouteKey(const RawEvent& e) {
+// Keys pressed with Alt held (Alt itself included) are system keys: WM_SYSKEYDOWN and
+// WM_SYSKEYUP with the context bit (29) set in lParam, so that DefWindowProcA can turn
+// Alt+F4 into the close command.
+constexpr LPARAM kAltContext = LPARAM{1} << 29;
+
+void RouteKey(const RawEvent& e, bool alt) {
   State& s = S();
   Window* target = s.focus ? s.focus : s.active;
   if (!target || !ReallyEnabled(target) || Root(target)->Minimized()) return;
+  const LPARAM context = alt ? kAltContext : 0;
   switch (e.kind) {
-    case RawKind::kKeyDown: Queue(target, WM_KEYDOWN, e.vk, 1, e); break;
-    case RawKind::kKeyUp: Queue(target, WM_KEYUP, e.vk, static_cast<LPARAM>(0xC0000001u), e); break;
+    case RawKind::kKeyDown: Queue(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, e.vk, 1 | context, e); break;
+    case RawKind::kKeyUp:
+      Queue(target, alt ? WM_SYSKEYUP : WM_KEYUP, e.vk, static_cast<LPARAM>(0xC0000001u) | context, e);
+      break;
     default: Queue(target, WM_CHAR, e.ch, 1, e); break;
   }
 }
@@ -266,13 +275,18 @@ void RouteNextRaw() {
       RouteUp(e);
       break;
     case RawKind::kKeyDown:
-    case RawKind::kKeyUp:
-      if (e.vk == VK_SHIFT) r.shift = e.kind == RawKind::kKeyDown;
-      if (e.vk == VK_CONTROL) r.control = e.kind == RawKind::kKeyDown;
-      RouteKey(e);
+    case RawKind::kKeyUp: {
+      bool down = e.kind == RawKind::kKeyDown;
+      if (e.vk == VK_SHIFT) r.shift = down;
+      if (e.vk == VK_CONTROL) r.control = down;
+      // Releasing Alt is still a system key; so is pressing it.
+      bool alt = r.alt || (e.vk == VK_MENU && down);
+      if (e.vk == VK_MENU) r.alt = down;
+      RouteKey(e, alt);
       break;
+    }
     case RawKind::kChar:
-      RouteKey(e);
+      RouteKey(e, false);
       break;
   }
 }
@@ -302,6 +316,11 @@ void CancelTracking(Window* w) {
   RouterState& r = R();
   if (!w || r.dragHwnd == w->handle) r.dragHwnd = nullptr;
   if (!w || r.ncHwnd == w->handle) r.ncHwnd = nullptr;
+}
+
+void ForgetHeldModifiers() {
+  RouterState& r = R();
+  r.shift = r.control = r.alt = false;
 }
 
 void ResetInput() {

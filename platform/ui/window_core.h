@@ -287,6 +287,9 @@ void BeginCaptionButton(Window* w, int hit);
 void CancelTracking(Window* w);  // nullptr: any
 void ResetInput();
 void ApplyCursor();
+// Forgets Shift, Ctrl and Alt as held (the keyboard went to another program, which may
+// have taken their release).
+void ForgetHeldModifiers();
 
 // ---------------------------------------------------------------------------------------
 // Single instance (ui_instance.cpp)

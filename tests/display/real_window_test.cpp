@@ -94,4 +94,14 @@ TEST_F(RealWindowTest, CaptionDragFollowsSyntheticPointer) {
   }
 }
 
+TEST_F(RealWindowTest, AltF4ClosesTheWindowWithoutAWindowManager) {
+  HWND w = ShownFrame(100, 100, 300, 200);
+  realwin::MovePointer(250, 200);  // keys go to the window under the pointer
+  realwin::Key(XK_Alt_L, true);
+  realwin::Key(XK_F4, true);
+  realwin::Key(XK_F4, false);
+  realwin::Key(XK_Alt_L, false);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(w); }));
+}
+
 }  // namespace
