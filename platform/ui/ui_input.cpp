@@ -121,10 +121,23 @@ void DragTo(POINT p) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Draws a caption button pressed or raised (frame only; nothing else is repainted).
+void ShowPressed(Window* w, int hit) {
+  if (w->ncPressed == hit) return;
+  w->ncPressed = hit;
+  RECT frameOnly{};
+  InvalidateWindow(w, &frameOnly, false, true);
+}
+
 void RouteMove(const RawEvent& e) {
   RouterState& r = R();
   if (r.dragHwnd) {
     DragTo(e.pt);
+    return;
+  }
+  if (r.ncHwnd) {
+    // A held caption button looks pressed while the pointer is on it.
+    if (Window* w = Find(r.ncHwnd)) ShowPressed(w, NonClientHitTest(w, e.pt) == r.ncHit ? r.ncHit : 0);
     return;
   }
   if (Window* c = S().capture) {
@@ -198,6 +211,7 @@ void RouteUp(const RawEvent& e) {
     Window* w = Find(r.ncHwnd);
     int hit = r.ncHit;
     r.ncHwnd = nullptr;
+    if (w) ShowPressed(w, 0);
     if (w && NonClientHitTest(w, e.pt) == hit) {
       WPARAM cmd = hit == HTCLOSE ? SC_CLOSE : hit == HTMINBUTTON ? SC_MINIMIZE
                    : (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
@@ -310,12 +324,16 @@ void BeginCaptionButton(Window* w, int hit) {
   if (!(r.buttons & MK_LBUTTON)) return;
   r.ncHwnd = w->handle;
   r.ncHit = hit;
+  ShowPressed(w, hit);
 }
 
 void CancelTracking(Window* w) {
   RouterState& r = R();
   if (!w || r.dragHwnd == w->handle) r.dragHwnd = nullptr;
-  if (!w || r.ncHwnd == w->handle) r.ncHwnd = nullptr;
+  if (r.ncHwnd && (!w || r.ncHwnd == w->handle)) {
+    if (Window* pressed = Find(r.ncHwnd)) ShowPressed(pressed, 0);
+    r.ncHwnd = nullptr;
+  }
 }
 
 void ForgetHeldModifiers() {

@@ -325,6 +325,35 @@ TEST_F(InputTest, CaptionButtonsCloseAndMinimise) {
   EXPECT_FALSE(IsWindow(frame));
 }
 
+TEST_F(InputTest, CaptionButtonLooksPressedOnlyWhileHeldOverIt) {
+  HWND frame = Make(kFrameStyle | WS_VISIBLE, 100, 100, 300, 200);
+  Drain();
+  // The close box's top-left pixel (window 279, 5): white when raised, dark when sunken.
+  auto closeBoxCorner = [frame] { return platform::headless::ReadWindowPixel(frame, 276, -17); };
+  constexpr COLORREF kRaised = RGB(255, 255, 255), kSunken = RGB(64, 64, 64);
+  EXPECT_EQ(closeBoxCorner(), kRaised);
+  struct Step {
+    const char* what;
+    void (*act)(HWND);
+    COLORREF corner;
+  } steps[] = {
+      {"pressed on the box", [](HWND w) { headless::MouseDown(w, 284, -10); }, kSunken},
+      {"dragged off it", [](HWND w) { headless::MouseMove(w, 150, -10); }, kRaised},
+      {"back on it", [](HWND w) { headless::MouseMove(w, 285, -9); }, kSunken},
+      {"released off it", [](HWND w) {
+         headless::MouseMove(w, 150, -10);
+         headless::MouseUp(w, 150, -10);
+       }, kRaised},
+  };
+  for (const Step& step : steps) {
+    step.act(frame);
+    Drain();
+    EXPECT_EQ(closeBoxCorner(), step.corner) << step.what;
+    if (step.corner == kSunken) platform::headless::SaveWindowPng(frame, PicturePath("caption_close_pressed.png"));
+  }
+  EXPECT_TRUE(IsWindow(frame)) << "released off the box: nothing happens";
+}
+
 TEST_F(InputTest, KeysWithAltHeldAreSystemKeysAndAltF4Closes) {
   HWND frame = Make(kFrameStyle | WS_VISIBLE, 100, 100, 300, 200);
   HWND table = Child(frame, 0, 0, 200, 100, 1);
