@@ -88,13 +88,22 @@ class SdlBackend : public Backend {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
     // While a synchronous sound plays, keys and clicks are still collected (in order, to
-    // be routed afterwards); nothing is dispatched or shown meanwhile.
+    // be routed afterwards); nothing is dispatched meanwhile. What was drawn up to the
+    // sound's start (a speech bubble before its voice) is shown once as the wait begins.
+    platform::sound::SetWaitStartHook([this] {
+      if (!IsUiThread()) return;
+      FlushNonClient();
+      Present();
+    });
     platform::sound::SetWaitHook([this] {
       if (IsUiThread()) CollectInput();
     });
   }
 
-  ~SdlBackend() override { platform::sound::SetWaitHook(nullptr); }
+  ~SdlBackend() override {
+    platform::sound::SetWaitHook(nullptr);
+    platform::sound::SetWaitStartHook(nullptr);
+  }
 
   [[noreturn]] static void Fail(const char* why) {
     std::fprintf(stderr, "kemo: cannot open a window on the display: %s\n", why);

@@ -4,10 +4,15 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "gdi_api.h"
+#include "sound_api.h"
+#include "tests/common/silent_wav.h"
 #include "tests/display/real_window_fixture.h"
 #include "tools/demo_window.h"
 #include "window_api.h"
@@ -18,6 +23,8 @@ using realwin::ScreenPixel;
 
 constexpr DWORD kFrameStyle = 0x00CA8000;  // caption, system menu, minimise box
 constexpr COLORREF kActiveCaption = RGB(10, 36, 106);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 constexpr const char* kClass = "KemoRealWindow";
 
@@ -102,6 +109,39 @@ TEST_F(RealWindowTest, AltF4ClosesTheWindowWithoutAWindowManager) {
   realwin::Key(XK_F4, false);
   realwin::Key(XK_Alt_L, false);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(w); }));
+}
+
+TEST_F(RealWindowTest, DrawingJustBeforeASynchronousSoundShowsWhileItPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // plays at the real rate without hardware
+  std::filesystem::path wav = "real_window_sound_" + std::to_string(getpid()) + ".wav";
+  silent_wav::Write(wav, 600);
+  HWND w = CreateWindowExA(0, kClass, "", WS_POPUP | WS_VISIBLE, 100, 100, 200, 200, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return ScreenPixel(200, 200) == kWhite; }));
+
+  // A speech bubble drawn on a client DC, then its voice.
+  HDC dc = GetDC(w);
+  HBRUSH red = CreateSolidBrush(kRed);
+  RECT bubble{50, 50, 150, 150};
+  FillRect(dc, &bubble, red);
+  ReleaseDC(w, dc);
+  DeleteObject(red);
+
+  std::atomic<bool> soundDone{false}, sawBubble{false};
+  std::thread watcher([&] {
+    // Another program looking at the screen while the voice plays.
+    Display* own = realwin::OpenConnection();
+    while (own && !soundDone && !sawBubble) {
+      if (ScreenPixel(200, 200, own) == kRed) sawBubble = true;
+    }
+    realwin::CloseConnection(own);
+  });
+  EXPECT_TRUE(sndPlaySoundA(wav.c_str(), SND_SYNC));
+  soundDone = true;
+  watcher.join();
+  EXPECT_TRUE(sawBubble) << "the bubble stayed off the screen until the sound had ended";
+  std::filesystem::remove(wav);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
