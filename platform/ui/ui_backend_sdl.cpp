@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "armscii.h"
 #include "gdi_surface.h"
@@ -78,11 +79,11 @@ class SdlBackend : public Backend {
       if (std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
       else if (!std::getenv("WAYLAND_DISPLAY")) Fail("no display (DISPLAY is not set)");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail(DisplayName() + ": " + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
-      Fail("no display");
+      Fail(DisplayName() + ": no display");
     wakeEvent_ = SDL_RegisterEvents(1);
     // The X events themselves come too, for the screen position of the pointer they carry.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -105,9 +106,18 @@ class SdlBackend : public Backend {
     platform::sound::SetWaitStartHook(nullptr);
   }
 
-  [[noreturn]] static void Fail(const char* why) {
-    std::fprintf(stderr, "kemo: cannot open a window on the display: %s\n", why);
+  [[noreturn]] static void Fail(const std::string& why) {
+    std::fprintf(stderr, "kemo: cannot open a window: %s\n", why.c_str());
     std::exit(1);
+  }
+
+  // The display the environment names, for the error line ("display :99").
+  static std::string DisplayName() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return std::string("video driver ") + driver;
+    if (const char* x = std::getenv("DISPLAY")) return std::string("display ") + x;
+    if (const char* w = std::getenv("WAYLAND_DISPLAY")) return std::string("Wayland display ") + w;
+    return "no display";
   }
 
   bool Headless() const override { return false; }

@@ -2,6 +2,7 @@
 // where a window first shows, the caption drag and Alt+F4 under synthetic input, what a
 // synchronous sound lets the player see, and the message for a display that is missing.
 #include <X11/keysym.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -142,6 +143,25 @@ TEST_F(RealWindowTest, DrawingJustBeforeASynchronousSoundShowsWhileItPlays) {
   EXPECT_TRUE(sawBubble) << "the bubble stayed off the screen until the sound had ended";
   std::filesystem::remove(wav);
   unsetenv("SDL_AUDIODRIVER");
+}
+
+// Not on the virtual display: a display number on which no server listens.
+TEST(MissingDisplayTest, TheErrorLineNamesTheDisplay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The same number in this process and in the child that the death test starts.
+  int number = 99;
+  struct stat st;
+  while (stat(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), &st) == 0) ++number;
+  std::string display = ":" + std::to_string(number);
+  EXPECT_EXIT(
+      {
+        setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("KEMO_BACKEND");
+        unsetenv("SDL_VIDEODRIVER");
+        CreateWindowExA(0, "no such class", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                        nullptr);  // the first window starts the backend
+      },
+      ::testing::ExitedWithCode(1), "display " + display);
 }
 
 }  // namespace
