@@ -51,11 +51,14 @@ class RealWindowTest : public realwin::RealWindowTest {
     }();
     ASSERT_TRUE(registered);
   }
+  // A point of a frame's caption bar, relative to the frame, past the icon and the title.
+  static constexpr POINT kOnCaption = {150, 10};
+
   // A framed window (caption 3..22 pixels below its top) shown on the screen.
   static HWND ShownFrame(int x, int y, int width, int height) {
     HWND w = CreateWindowExA(0, kClass, "frame", kFrameStyle | WS_VISIBLE, x, y, width, height,
                              nullptr, nullptr, nullptr, nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(x + 50, y + 10) == kActiveCaption; }))
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(x + kOnCaption.x, y + kOnCaption.y) == kActiveCaption; }))
         << "the frame never showed its active caption at (" << x << ", " << y << ")";
     return w;
   }
@@ -89,7 +92,7 @@ TEST_F(RealWindowTest, CaptionDragFollowsSyntheticPointer) {
       GetWindowRect(w, &r);
       return r.left == 150 && r.top == 130;
     })) << c.what << ": the window stopped at (" << r.left << ", " << r.top << ")";
-    EXPECT_TRUE(PumpUntil([] { return ScreenPixel(200, 140) == kActiveCaption; }))
+    EXPECT_TRUE(PumpUntil([] { return ScreenPixel(150 + kOnCaption.x, 130 + kOnCaption.y) == kActiveCaption; }))
         << c.what << ": the caption is not shown at its new place";
     EXPECT_NE(ScreenPixel(120, 105), kActiveCaption) << c.what;
     // The release has reached the window library once a later move in the client area
@@ -98,7 +101,7 @@ TEST_F(RealWindowTest, CaptionDragFollowsSyntheticPointer) {
     c.move(300, 250);
     EXPECT_TRUE(PumpUntil([] { return g_lastMoveKeys == 0; })) << c.what;
     DestroyWindow(w);
-    PumpUntil([] { return ScreenPixel(200, 140) != kActiveCaption; });
+    PumpUntil([] { return ScreenPixel(150 + kOnCaption.x, 130 + kOnCaption.y) != kActiveCaption; });
   }
 }
 
