@@ -10,6 +10,13 @@ CChildView::CChildView() { cdtInit(&g_CardWidth, &g_CardHeight); }
 
 CChildView::~CChildView() = default;
 
+void CChildView::OnTimer(UINT_PTR id) { OnMenuTimer(id); }
+
 BEGIN_MESSAGE_MAP(CChildView, CWnd)
   ON_WM_PAINT()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_TIMER()
+  ON_WM_MOUSEMOVE()
+  ON_WM_SETCURSOR()
+  ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
