@@ -56,6 +56,28 @@ struct Pixels {
   int CountNot(const RECT& r, COLORREF c) const {
     return (r.right - r.left) * (r.bottom - r.top) - Count(r, c);
   }
+  // Pixels darker than mid-grey (text ink on a light background).
+  int CountDark(const RECT& r) const {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = At(x, y);
+        n += c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100;
+      }
+    return n;
+  }
+  // Neutral grey pixels from the grey-text colour (128) up to `lightest` (anti-aliased
+  // grey ink on white).
+  int CountGrey(const RECT& r, int lightest = 200) const {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = At(x, y);
+        const int v = GetRValue(c);
+        n += c != CLR_INVALID && v == GetGValue(c) && v == GetBValue(c) && v >= 128 && v <= lightest;
+      }
+    return n;
+  }
   // The bounding box of the pixels in r that are not `background` (empty if none);
   // pixels outside the window do not count.
   CRect Ink(const RECT& r, COLORREF background) const {
@@ -184,6 +206,29 @@ class BoardTest : public ::testing::Test {
     }
   }
 
+  // Runs everything queued, letting the virtual clock run to due timers, until the
+  // program would wait for the user.
+  void Settle() {
+    constexpr UINT kSettled = WM_USER + 99;
+    platform::headless::SetIdleHook([] { ::PostMessageA(nullptr, kSettled, 0, 0); });
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0)) {
+      if (msg.message == kSettled && msg.hwnd == nullptr) break;
+      ProcessMessage(&msg);
+    }
+    platform::headless::SetIdleHook({});
+  }
+  // Lets `ms` of virtual time pass, handling whatever comes meanwhile.
+  void Pause(UINT ms) {
+    constexpr UINT_PTR kPause = 4711;
+    ::SetTimer(main_.m_hWnd, kPause, ms, nullptr);
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0)) {
+      if (msg.message == WM_TIMER && msg.hwnd == main_.m_hWnd && msg.wParam == kPause) break;
+      ProcessMessage(&msg);
+    }
+    ::KillTimer(main_.m_hWnd, kPause);
+  }
   // A full repaint through the window's own paint path.
   Pixels Repaint() {
     view_.Invalidate(FALSE);
