@@ -7,6 +7,9 @@
 // window at all.
 #pragma once
 
+#include "dialogs/about_box.h"
+#include "dialogs/anim_speed_dialog.h"
+#include "dialogs/ask_new_game_dialog.h"
 #include "dialogs/player_stats.h"
 #include "model/announcements.h"
 #include "model/bid.h"
@@ -61,7 +64,58 @@ class CChildView : public CWnd {
   // (end of deal scoring)
 
   // --- Construction, game flow and timers (child_view.cpp, game_flow.cpp) ---------------
+  // A new game runs from a request (the new-game message, F2 / F3, the menu) through
+  // NewGame to each deal's StartDeal, which deals and opens the auction. While a game
+  // runs (m_idle false) a request only shows the new-game question; its Yes posts the
+  // new-game message again, which then unwinds the running game (NewGameStarted) and the
+  // main loop resets the board before the posted message starts the new game.
 
+  // Prepares a game against the computer; true when NewGame is to follow. While a game
+  // runs it only shows the new-game question (a Yes then starts a computer game).
+  bool StartGameAgainstComputer();
+  // Prepares an online game; true when NewGame is to follow. While a game runs it only
+  // shows the new-game question (a Yes then starts an online game).
+  bool StartOnlineGame();
+  // Starts a game and its first deal.
+  void NewGame();
+  // Starts the next deal: the next first bidder, the deal's fields reset, the cards dealt
+  // and the auction opened.
+  void StartDeal();
+  // Deals the four hands of a deal (sorted) and draws them.
+  void DealCards();
+  // Ends a game on the board: workers and the game's timers stopped, the table emptied
+  // and painted idle, no card playable.
+  void ResetBoard();
+  // Resets the auction of a deal: first round, nobody has bid, nothing doubled.
+  void ResetAuction();
+  // Rebuilds m_statusText, the best-bid line of the status bar: the holder's name and the
+  // best bid with its double and redouble marks, or the nobody-has-bid text.
+  void UpdateStatusText();
+
+  // The second half of the program's start (dialogs, seat windows, the idle table), then
+  // the main loop; ends the process and does not return.
+  [[noreturn]] void StartUp();
+  // StartUp without the main loop.
+  void PrepareTable();
+  // The program's main loop: one message step after another until the step that
+  // processed WM_QUIT; a new-game request that unwound a game is turned into a fresh
+  // WM_APP_NEW_GAME on an idle table. While it runs, the main window's destruction ends
+  // the process (m_mainLoopRunning).
+  void RunMainLoop();
+  bool m_mainLoopRunning = false;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  // WM_APP_NEW_GAME: starts the kind of game in m_pendingGameKind when the table is
+  // idle, otherwise asks for the running game to be abandoned (g_NewGameRequested).
+  afx_msg LRESULT OnNewGameRequest(WPARAM wParam, LPARAM lParam);
+  // WM_APP_ANIM_SPEED_CHOSEN: takes the speed chosen in m_animSpeedDialog.
+  afx_msg LRESULT OnAnimSpeedChosen(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ public:
   // (end of game flow)
 
   // --- Board drawing (board_drawing.cpp) and card animations (animations.cpp) -----------
@@ -192,7 +246,6 @@ class CChildView : public CWnd {
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
-  afx_msg void OnTimer(UINT_PTR id);
 
   // The menu's part of a pointer move to item `id` (0: off the menus).
   void MenuPointerMoved(int id);
@@ -213,9 +266,6 @@ class CChildView : public CWnd {
   // Opens a document (in the current folder) or a web address with the desktop's opener.
   void OpenWithShell(const char* target);
 
-  DECLARE_MESSAGE_MAP()
-
- public:
   // (end of menu and input)
 
   // --- Window and interface state ------------------------------------------------------
@@ -304,6 +354,10 @@ class CChildView : public CWnd {
   CString m_bubbleText[5];        // speech bubbles
 
   // --- Member dialogs, built in this order ----------------------------------------------
+  // Modeless, created once by PrepareTable, hidden and shown again.
+  CAboutBox m_aboutBox;
+  CAskNewGameDialog m_askNewGameDialog;
+  CAnimSpeedDialog m_animSpeedDialog;
 
   // (end of member dialogs)
 
