@@ -255,6 +255,8 @@ class CChildView : public CWnd {
   void CloseOpenDropDown();
   // The action of a chosen item.
   void RunMenuItem(int id);
+  // A modeless dialog centred on the table window's screen rectangle and shown.
+  void ShowCentred(CWnd& dialog);
   // The user's announcement of a kind: the kind is recorded and TIMER_USER_ANNOUNCES
   // runs it.
   void ChooseAnnouncement(int kind);

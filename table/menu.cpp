@@ -142,11 +142,25 @@ void CChildView::RunMenuItem(int id) {
       // The main window goes, and the program ends with it.
       if (CWnd* frame = GetParent()) frame->DestroyWindow();
       break;
+    case MenuItem::AgainstComputer:
+      if (StartGameAgainstComputer()) NewGame();
+      break;
+    case MenuItem::Online:
+      if (StartOnlineGame()) NewGame();
+      break;
+    case MenuItem::About: ShowCentred(m_aboutBox); break;
+    case MenuItem::Animation: ShowCentred(m_animSpeedDialog); break;
     case MenuItem::Rules: OpenWithShell(kRulesDocument); break;
     case MenuItem::WhatsNew: OpenWithShell(kWhatsNewDocument); break;
     case MenuItem::WebSite: OpenWithShell(kWebSiteAddress); break;
     default: break;
   }
+}
+
+void CChildView::ShowCentred(CWnd& dialog) {
+  if (!dialog.m_hWnd) return;
+  CenterWindowOnView(&dialog, false);
+  dialog.ShowWindow(SW_SHOW);
 }
 
 void CChildView::ChooseAnnouncement(int kind) {
