@@ -17,25 +17,25 @@ class InputTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     Deal("7C", "8C", "9C", "10C");
-    view_.m_shownName[Seat::You] = "Արամ"_arm;
-    view_.m_shownName[Seat::Opponent1] = "Կարեն"_arm;
-    view_.m_shownName[Seat::Partner] = "Lilit 1"_arm;
-    view_.m_shownName[Seat::Opponent2] = "Ա&Բ"_arm;
+    View().m_shownName[Seat::You] = "Արամ"_arm;
+    View().m_shownName[Seat::Opponent1] = "Կարեն"_arm;
+    View().m_shownName[Seat::Partner] = "Lilit 1"_arm;
+    View().m_shownName[Seat::Opponent2] = "Ա&Բ"_arm;
     Repaint();
   }
   CRect Label(int seat) {
     CRect r;
-    view_.GetNameRect(seat, &r);
+    View().GetNameRect(seat, &r);
     return r;
   }
   // A click a moment after the last one (not a double click).
   void ClickAt(CPoint p) {
     Pause(600);
-    headless::Click(view_.m_hWnd, p.x, p.y);
+    headless::Click(View().m_hWnd, p.x, p.y);
     Pump();
   }
   HCURSOR CursorAt(CPoint p) {
-    headless::MouseMove(view_.m_hWnd, p.x, p.y);
+    headless::MouseMove(View().m_hWnd, p.x, p.y);
     Pump();
     return ::GetCursor();
   }
@@ -45,7 +45,7 @@ class InputTest : public BoardTest {
 }  // namespace
 
 TEST_F(InputTest, OnlineNamesLinkToThePlayersPagesPercentEncoded) {
-  view_.m_offline = false;
+  View().m_offline = false;
   const char* expected[5] = {nullptr, "/userinfo.php?user=%B2%F1%B3%D9",
                              "/userinfo.php?user=%CE%B3%F1%BB%DD",
                              "/userinfo.php?user=%4C%69%6C%69%74%20%31",
@@ -59,10 +59,10 @@ TEST_F(InputTest, OnlineNamesLinkToThePlayersPagesPercentEncoded) {
 
 TEST_F(InputTest, NameLinksAreFollowedOnlyOnlineAndWithNoDropDownOpen) {
   ClickAt(Label(Seat::Partner).CenterPoint());  // against the computer: nothing
-  view_.m_offline = false;
-  view_.OpenHelpMenu();
+  View().m_offline = false;
+  View().OpenHelpMenu();
   ClickAt(Label(Seat::Partner).CenterPoint());  // closes the drop-down only
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::None);
+  EXPECT_EQ(View().m_openMenu, OpenMenu::None);
   ClickAt(Label(Seat::You).CenterPoint());
   EXPECT_EQ(opener_.Lines(),
             std::vector<std::string>{std::string(kWebSiteAddress) + "/userinfo.php?user=%B2%F1%B3%D9"})
@@ -74,7 +74,7 @@ TEST_F(InputTest, HandCursorOverTheNamesOfAnOnlineGame) {
   const HCURSOR arrow = ::LoadCursorA(nullptr, IDC_ARROW);
   const CRect you = Label(Seat::You);
   EXPECT_EQ(CursorAt(you.CenterPoint()), arrow) << "against the computer";
-  view_.m_offline = false;
+  View().m_offline = false;
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
     SCOPED_TRACE(testing::Message() << "seat " << seat);
     const CRect label = Label(seat);

@@ -28,14 +28,14 @@ CPoint InRow(int id) {
 class MenuTest : public BoardTest {
  protected:
   void MoveTo(CPoint p) {
-    headless::MouseMove(view_.m_hWnd, p.x, p.y);
+    headless::MouseMove(View().m_hWnd, p.x, p.y);
     Settle();
   }
   // A click a moment after the last one: two clicks within the double-click time make
   // a double click, which the table does not take.
   void ClickAt(CPoint p) {
     Pause(600);
-    headless::Click(view_.m_hWnd, p.x, p.y);
+    headless::Click(View().m_hWnd, p.x, p.y);
     Settle();
   }
   void Key(UINT vk) {
@@ -45,18 +45,18 @@ class MenuTest : public BoardTest {
   // A click on "Խաղ": the drop-down opens on the timer that the click sets.
   void OpenGame() {
     ClickAt(CPoint(15, 8));
-    ASSERT_EQ(view_.m_openMenu, OpenMenu::Game);
+    ASSERT_EQ(View().m_openMenu, OpenMenu::Game);
   }
   bool RowLit(const Pixels& p, int id) { return p.At(InRow(id).x, InRow(id).y) == Highlight(); }
-  bool Captured() { return ::GetCapture() == view_.m_hWnd; }
+  bool Captured() { return ::GetCapture() == View().m_hWnd; }
 };
 
 }  // namespace
 
 TEST_F(MenuTest, EachDropDownOpensAndIsDrawnInItsBox) {
-  view_.m_announcingAllowed = true;
+  View().m_announcingAllowed = true;
   OpenGame();
-  Pixels game = ReadClient(view_.m_hWnd);
+  Pixels game = ReadClient(View().m_hWnd);
   EXPECT_EQ(game.At(0, 100), kBorder);
   EXPECT_EQ(game.At(193, 100), kBorder);
   EXPECT_EQ(game.At(100, 240), kBorder);
@@ -71,68 +71,68 @@ TEST_F(MenuTest, EachDropDownOpensAndIsDrawnInItsBox) {
   for (int c : {31, 103})
     for (int j = 0; j < 4; ++j)
       EXPECT_EQ(game.Count(CRect(180 + j, c - 4, 181 + j, c + 5), kBlack), 7 - 2 * j) << c << " " << j;
-  SavePicture(main_.m_hWnd, "menu_game.png");
+  SavePicture(Main(), "menu_game.png");
 
   MoveTo(InRow(MenuItem::NewGame));
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::GameAndNewGame);
+  EXPECT_EQ(View().m_openMenu, OpenMenu::GameAndNewGame);
   MoveTo(InRow(MenuItem::AgainstComputer));
-  Pixels newGame = ReadClient(view_.m_hWnd);
+  Pixels newGame = ReadClient(View().m_hWnd);
   EXPECT_TRUE(RowLit(newGame, MenuItem::NewGame)) << "its item stays lit in the sub-menu";
   EXPECT_TRUE(RowLit(newGame, MenuItem::AgainstComputer));
   EXPECT_EQ(newGame.Count(CRect(189, 19, 190, 62), GreyText()), 43) << "the shadow on its left";
-  SavePicture(main_.m_hWnd, "menu_new_game.png");
+  SavePicture(Main(), "menu_new_game.png");
 
   MoveTo(InRow(MenuItem::Announce));
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::GameAndAnnounce);
-  Pixels repaired = ReadClient(view_.m_hWnd);
+  EXPECT_EQ(View().m_openMenu, OpenMenu::GameAndAnnounce);
+  Pixels repaired = ReadClient(View().m_hWnd);
   EXPECT_EQ(repaired.CountNot(CRect(194, 20, 355, 62), kTableColour), 0) << "the new-game box is gone";
   EXPECT_EQ(repaired.At(193, 40), kBorder) << "and the game box's edge is whole again";
   MoveTo(InRow(MenuItem::FirstAnnouncement + 3));
-  SavePicture(main_.m_hWnd, "menu_announce.png");
+  SavePicture(Main(), "menu_announce.png");
 
   MoveTo(CPoint(60, 8));  // onto "Օգնություն": the help drop-down takes over
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::Help);
-  Pixels help = ReadClient(view_.m_hWnd);
+  EXPECT_EQ(View().m_openMenu, OpenMenu::Help);
+  Pixels help = ReadClient(View().m_hWnd);
   EXPECT_EQ(help.CountNot(CRect(0, 115, 38, 241), kTableColour), 0) << "the game box is gone";
   EXPECT_EQ(help.At(38, 60), kBorder);
   EXPECT_EQ(help.At(292, 60), kBorder);
   EXPECT_TRUE(RowLit(help, MenuItem::Help));
   EXPECT_FALSE(RowLit(help, MenuItem::Game));
-  SavePicture(main_.m_hWnd, "menu_help.png");
+  SavePicture(Main(), "menu_help.png");
 
   MoveTo(CPoint(15, 8));  // and back
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::Game);
-  EXPECT_EQ(ReadClient(view_.m_hWnd).CountNot(CRect(194, 20, 293, 115), kTableColour), 0);
+  EXPECT_EQ(View().m_openMenu, OpenMenu::Game);
+  EXPECT_EQ(ReadClient(View().m_hWnd).CountNot(CRect(194, 20, 293, 115), kTableColour), 0);
 }
 
 TEST_F(MenuTest, PointerLightsOneItemAtATimeAndKeepsTheMouse) {
   MoveTo(CPoint(15, 8));
-  EXPECT_TRUE(RowLit(ReadClient(view_.m_hWnd), MenuItem::Game));
+  EXPECT_TRUE(RowLit(ReadClient(View().m_hWnd), MenuItem::Game));
   EXPECT_TRUE(Captured());
   MoveTo(CPoint(300, 300));
-  EXPECT_FALSE(RowLit(ReadClient(view_.m_hWnd), MenuItem::Game));
+  EXPECT_FALSE(RowLit(ReadClient(View().m_hWnd), MenuItem::Game));
   EXPECT_FALSE(Captured()) << "released off the menus while nothing is open";
 
   OpenGame();
   MoveTo(InRow(MenuItem::CardBack));
   MoveTo(InRow(MenuItem::PlayerNames));
-  Pixels p = ReadClient(view_.m_hWnd);
+  Pixels p = ReadClient(View().m_hWnd);
   EXPECT_FALSE(RowLit(p, MenuItem::CardBack));
   EXPECT_TRUE(RowLit(p, MenuItem::PlayerNames));
-  EXPECT_EQ(view_.m_hoverMenuItem, MenuItem::PlayerNames);
+  EXPECT_EQ(View().m_hoverMenuItem, MenuItem::PlayerNames);
   // A disabled item lights up in grey text.
   MoveTo(InRow(MenuItem::LastTrick));
-  p = ReadClient(view_.m_hWnd);
+  p = ReadClient(View().m_hWnd);
   EXPECT_TRUE(RowLit(p, MenuItem::LastTrick));
   EXPECT_GT(p.CountGrey(MenuItemShapeOf(MenuItem::LastTrick, true).row, 128), 10);
   // Off all menus the drop-down stays open and the mouse captured.
   MoveTo(CPoint(400, 300));
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::Game);
+  EXPECT_EQ(View().m_openMenu, OpenMenu::Game);
   EXPECT_TRUE(Captured());
-  EXPECT_FALSE(RowLit(ReadClient(view_.m_hWnd), MenuItem::LastTrick));
+  EXPECT_FALSE(RowLit(ReadClient(View().m_hWnd), MenuItem::LastTrick));
   // "Ասել" opens nothing while announcing is not allowed.
   MoveTo(InRow(MenuItem::Announce));
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::Game);
+  EXPECT_EQ(View().m_openMenu, OpenMenu::Game);
 }
 
 TEST_F(MenuTest, ClicksThatCloseAndClicksThatLeaveTheDropDownOpen) {
@@ -153,25 +153,25 @@ TEST_F(MenuTest, ClicksThatCloseAndClicksThatLeaveTheDropDownOpen) {
     SCOPED_TRACE(c.what);
     OpenGame();
     ClickAt(c.at);
-    EXPECT_EQ(view_.m_openMenu, c.openAfter);
+    EXPECT_EQ(View().m_openMenu, c.openAfter);
     if (c.openAfter == OpenMenu::None) {
-      EXPECT_EQ(ReadClient(view_.m_hWnd).CountNot(CRect(0, 20, 540, 501), kTableColour), 0)
+      EXPECT_EQ(ReadClient(View().m_hWnd).CountNot(CRect(0, 20, 540, 501), kTableColour), 0)
           << "the board is whole again";
       MoveTo(CPoint(300, 300));
       EXPECT_FALSE(Captured());
     }
-    view_.CloseMenus();
+    View().CloseMenus();
   }
 }
 
 TEST_F(MenuTest, SoundItemTogglesAndNamesItsNextState) {
   for (int expected : {0, 1, 0}) {
     OpenGame();
-    Pixels before = ReadClient(view_.m_hWnd);
+    Pixels before = ReadClient(View().m_hWnd);
     ClickAt(InRow(MenuItem::Sound));
-    EXPECT_EQ(view_.m_soundOn, expected);
+    EXPECT_EQ(View().m_soundOn, expected);
     OpenGame();
-    Pixels after = ReadClient(view_.m_hWnd);
+    Pixels after = ReadClient(View().m_hWnd);
     const CRect row = MenuItemShapeOf(MenuItem::Sound, true).row;
     EXPECT_GT(before.CountDark(row), 40);
     int changed = 0;
@@ -183,9 +183,11 @@ TEST_F(MenuTest, SoundItemTogglesAndNamesItsNextState) {
 }
 
 TEST_F(MenuTest, ExitDestroysTheMainWindow) {
+  const HWND main = Main();
   OpenGame();
   ClickAt(InRow(MenuItem::Exit));
-  EXPECT_FALSE(::IsWindow(main_.m_hWnd));
+  EXPECT_FALSE(::IsWindow(main));
+  frame_ = nullptr;  // the frame went with its window
 }
 
 TEST_F(MenuTest, HelpItemsAndF1OpenTheirDocumentsInTheCurrentFolder) {
@@ -205,7 +207,7 @@ TEST_F(MenuTest, HelpItemsAndF1OpenTheirDocumentsInTheCurrentFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.act();
-    EXPECT_EQ(view_.m_openMenu, OpenMenu::None);
+    EXPECT_EQ(View().m_openMenu, OpenMenu::None);
     EXPECT_EQ(opener.Lines(), (std::vector<std::string>{here, c.opened}));
   }
 }
@@ -214,59 +216,111 @@ TEST_F(MenuTest, AnnouncementKeysAndItemsActOnlyWhileAnnouncing) {
   const UINT keys[] = {'T', '5', '1', '4'};
   for (UINT key : keys) {
     Key(key);
-    EXPECT_EQ(view_.m_announcementKind[Seat::You], 0);
-    EXPECT_FALSE(view_.KillTimer(TIMER_USER_ANNOUNCES));
+    EXPECT_EQ(View().m_announcementKind[Seat::You], 0);
+    EXPECT_FALSE(View().KillTimer(TIMER_USER_ANNOUNCES));
   }
-  view_.m_announcingAllowed = true;
+  View().m_announcingAllowed = true;
   for (int kind = 1; kind <= 4; ++kind) {
     Key(keys[kind - 1]);
-    EXPECT_EQ(view_.m_announcementKind[Seat::You], kind);
-    EXPECT_TRUE(view_.KillTimer(TIMER_USER_ANNOUNCES)) << "the announcement is to run";
+    EXPECT_EQ(View().m_announcementKind[Seat::You], kind);
+    EXPECT_TRUE(View().KillTimer(TIMER_USER_ANNOUNCES)) << "the announcement is to run";
   }
   Key('6');  // not an announcement key
-  EXPECT_EQ(view_.m_announcementKind[Seat::You], 4);
-  EXPECT_FALSE(view_.KillTimer(TIMER_USER_ANNOUNCES));
+  EXPECT_EQ(View().m_announcementKind[Seat::You], 4);
+  EXPECT_FALSE(View().KillTimer(TIMER_USER_ANNOUNCES));
 
   // From the sub-menu: "2 հատ 50" is kind 7.
   OpenGame();
   MoveTo(InRow(MenuItem::Announce));
   MoveTo(InRow(12));
-  headless::Click(view_.m_hWnd, InRow(12).x, InRow(12).y);
+  headless::Click(View().m_hWnd, InRow(12).x, InRow(12).y);
   Pump();  // the timer is not let run
-  EXPECT_EQ(view_.m_announcementKind[Seat::You], 7);
-  EXPECT_TRUE(view_.KillTimer(TIMER_USER_ANNOUNCES));
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::None);
+  EXPECT_EQ(View().m_announcementKind[Seat::You], 7);
+  EXPECT_TRUE(View().KillTimer(TIMER_USER_ANNOUNCES));
+  EXPECT_EQ(View().m_openMenu, OpenMenu::None);
 }
 
 TEST_F(MenuTest, RepaintWhileOpenKeepsTheMenuInFront) {
-  view_.m_announcingAllowed = true;
+  View().m_announcingAllowed = true;
   OpenGame();
   for (int row : {MenuItem::CardBack, MenuItem::FirstAnnouncement + 2}) {
     SCOPED_TRACE(testing::Message() << "pointer on item " << row);
     if (row == MenuItem::FirstAnnouncement + 2) MoveTo(InRow(MenuItem::Announce));
     MoveTo(InRow(row));
-    Pixels open = ReadClient(view_.m_hWnd);
-    view_.Invalidate(TRUE);
+    Pixels open = ReadClient(View().m_hWnd);
+    View().Invalidate(TRUE);
     Settle();
-    EXPECT_TRUE(open.colours == ReadClient(view_.m_hWnd).colours);
+    EXPECT_TRUE(open.colours == ReadClient(View().m_hWnd).colours);
   }
 }
 
 TEST_F(MenuTest, FrameClicksAndMovesCloseTheMenuAndUnlightTheBar) {
+  // Client coordinates of the main window: its caption lies above them.
+  const CPoint caption(250, -10);
   MoveTo(CPoint(60, 8));
-  view_.ResetMenuHover();  // the pointer left for the frame
-  EXPECT_EQ(view_.m_hoverMenuItem, 0);
-  EXPECT_FALSE(RowLit(ReadClient(view_.m_hWnd), MenuItem::Help));
+  headless::MouseMove(Main(), caption.x, caption.y);  // the pointer leaves for the caption
+  Settle();
+  EXPECT_EQ(View().m_hoverMenuItem, 0);
+  EXPECT_FALSE(RowLit(ReadClient(View().m_hWnd), MenuItem::Help));
 
   OpenGame();
   MoveTo(InRow(MenuItem::NewGame));
   MoveTo(InRow(MenuItem::Online));
-  view_.CloseMenus();  // a click on the frame
-  EXPECT_EQ(view_.m_openMenu, OpenMenu::None);
-  EXPECT_EQ(ReadClient(view_.m_hWnd).CountNot(CRect(0, 20, 540, 501), kTableColour), 0);
+  Pause(600);
+  headless::Click(Main(), caption.x, caption.y);
+  Settle();
+  EXPECT_EQ(View().m_openMenu, OpenMenu::None);
+  EXPECT_EQ(ReadClient(View().m_hWnd).CountNot(CRect(0, 20, 540, 501), kTableColour), 0);
   // The item still remembered as lit is not drawn over the board afterwards.
   MoveTo(CPoint(300, 300));
-  EXPECT_EQ(ReadClient(view_.m_hWnd).CountNot(CRect(0, 20, 540, 501), kTableColour), 0);
+  EXPECT_EQ(ReadClient(View().m_hWnd).CountNot(CRect(0, 20, 540, 501), kTableColour), 0);
+}
+
+TEST_F(MenuTest, NewGameItemsAndKeysStartAGameOrAskFirst) {
+  OpenGame();
+  MoveTo(InRow(MenuItem::NewGame));
+  ClickAt(InRow(MenuItem::AgainstComputer));
+  EXPECT_EQ(View().m_openMenu, OpenMenu::None);
+  EXPECT_FALSE(View().m_idle);
+  EXPECT_EQ(View().m_dealNumber, 1);
+  // During a game F2 and F3 only ask whether to start a new one, of their kind.
+  CWnd& question = View().m_askNewGameDialog;
+  for (UINT key : {VK_F2, VK_F3}) {
+    SCOPED_TRACE(testing::Message() << "key " << key);
+    question.ShowWindow(SW_HIDE);
+    Key(key);
+    EXPECT_TRUE(question.IsWindowVisible());
+    EXPECT_EQ(View().m_pendingGameKind, key == VK_F2 ? 1 : 0);
+    EXPECT_EQ(View().m_dealNumber, 1);
+  }
+  question.ShowWindow(SW_HIDE);
+  View().ResetBoard();
+  Key(VK_F2);
+  EXPECT_FALSE(View().m_idle) << "F2 on the idle table starts a game";
+}
+
+TEST_F(MenuTest, AboutAndAnimationItemsShowTheirDialogsCentredOnTheTable) {
+  CRect table;
+  View().GetWindowRect(&table);
+  struct Case {
+    const char* what;
+    CPoint bar;
+    int item;
+    CWnd* dialog;
+  } cases[] = {
+      {"about box", CPoint(60, 8), MenuItem::About, &View().m_aboutBox},
+      {"animation speed", CPoint(15, 8), MenuItem::Animation, &View().m_animSpeedDialog},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickAt(c.bar);
+    ClickAt(InRow(c.item));
+    EXPECT_TRUE(c.dialog->IsWindowVisible());
+    CRect placed;
+    c.dialog->GetWindowRect(&placed);
+    EXPECT_EQ(placed.TopLeft(), CentredOn(table, placed.Width(), placed.Height()));
+    c.dialog->ShowWindow(SW_HIDE);
+  }
 }
 
 TEST(MenuHitTest, RowsAreHitOnlyWhileTheirDropDownIsOpen) {
