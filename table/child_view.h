@@ -276,6 +276,9 @@ class CChildView : public CWnd {
   void CloseOpenDropDown();
   // The action of a chosen item.
   void RunMenuItem(int id);
+  // "Հաշիվը" and F9: while a score exists, the score sheet and its details centred on
+  // the table window and the sheet shown (the details wait for their button).
+  void ShowScore();
   // A modeless dialog centred on the table window's screen rectangle and shown.
   void ShowCentred(CWnd& dialog);
   // The user's announcement of a kind: the kind is recorded and TIMER_USER_ANNOUNCES

@@ -137,6 +137,7 @@ bool CChildView::MenuClicked(int id, CPoint point) {
 
 void CChildView::RunMenuItem(int id) {
   switch (id) {
+    case MenuItem::Score: ShowScore(); break;
     case MenuItem::Sound: m_soundOn = m_soundOn == 0 ? 1 : 0; break;
     case MenuItem::Exit:
       // The main window goes, and the program ends with it.
@@ -155,6 +156,13 @@ void CChildView::RunMenuItem(int id) {
     case MenuItem::WebSite: OpenWithShell(kWebSiteAddress); break;
     default: break;
   }
+}
+
+void CChildView::ShowScore() {
+  if (!m_scoreAvailable || !m_scoreDialog.m_hWnd) return;
+  CenterWindowOnView(&m_scoreDialog, false);
+  CenterWindowOnView(&m_scoreDialog.m_detailsDialog, false);
+  m_scoreDialog.ShowWindow(SW_SHOW);
 }
 
 void CChildView::ShowCentred(CWnd& dialog) {

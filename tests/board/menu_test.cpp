@@ -323,6 +323,33 @@ TEST_F(MenuTest, AboutAndAnimationItemsShowTheirDialogsCentredOnTheTable) {
   }
 }
 
+TEST_F(MenuTest, ScoreItemAndF9ShowTheSheetOnceThereIsAScore) {
+  CWnd& sheet = View().m_scoreDialog;
+  CWnd& details = View().m_scoreDialog.m_detailsDialog;
+  Key(VK_F9);
+  EXPECT_FALSE(sheet.IsWindowVisible()) << "no game, no score";
+  View().m_scoreAvailable = true;
+  CRect table;
+  View().GetWindowRect(&table);
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "F9" : "the menu item");
+    if (way == 0) {
+      Key(VK_F9);
+    } else {
+      OpenGame();
+      ClickAt(InRow(MenuItem::Score));
+    }
+    EXPECT_TRUE(sheet.IsWindowVisible());
+    EXPECT_FALSE(details.IsWindowVisible()) << "the details wait for their button";
+    for (CWnd* w : {&sheet, &details}) {
+      CRect placed;
+      w->GetWindowRect(&placed);
+      EXPECT_EQ(placed.TopLeft(), CentredOn(table, placed.Width(), placed.Height()));
+    }
+    sheet.ShowWindow(SW_HIDE);
+  }
+}
+
 TEST(MenuHitTest, RowsAreHitOnlyWhileTheirDropDownIsOpen) {
   struct Case {
     int open, x, y, id;
