@@ -122,8 +122,9 @@ class SeatDeal {
     return b;
   }
 
+  // The logs for Report() are kept only while checking.
   void Note(int seat, const Bid& b) {
-    auction_.push_back(std::to_string(seat) + ":" + BidText(b));
+    if (check_) auction_.push_back(std::to_string(seat) + ":" + BidText(b));
   }
 
   // A call of a computer seat's bid method: a pass or a contract above the best one.
@@ -462,7 +463,7 @@ class SeatDeal {
     int leader = firstBidder_;
     for (trick_ = 1; trick_ <= 8; ++trick_) {
       Card before[4];
-      current_ = " led by seat " + std::to_string(leader) + ":";
+      if (check_) current_ = " led by seat " + std::to_string(leader) + ":";
       for (int k = 0; k < 4; ++k) {
         const int seat = (leader - 1 + k) % 4 + 1;
         Card c;
@@ -479,7 +480,10 @@ class SeatDeal {
         }
         before[k] = c;
         view_.m_tableCard[seat] = c;
-        current_ += " " + cards_text::CardText(c);
+        if (check_) {
+          current_ += ' ';
+          current_ += cards_text::CardText(c);
+        }
         Kemo(seat, c);
       }
       view_.m_leader = leader;
@@ -487,8 +491,11 @@ class SeatDeal {
       view_.ResolveTrick();
       for (Card c : before) gone_[c.suit][c.rank] = true;
       if (trick_ == 1) view_.RankAllAnnouncements();
-      tricks_.push_back("trick " + std::to_string(trick_) + current_ + ", won by seat " + std::to_string(view_.m_leader));
-      current_.clear();
+      if (check_) {
+        tricks_.push_back("trick " + std::to_string(trick_) + current_ + ", won by seat " +
+                          std::to_string(view_.m_leader));
+        current_.clear();
+      }
       if (check_ && !CheckMemory()) return false;
       leader = view_.m_leader;
     }
