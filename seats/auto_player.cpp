@@ -1,9 +1,8 @@
-// The seat player object: construction, its window, the reset at a new deal, the start of
+// The seat player object: construction, the reset at a new deal, the start of
 // play, the bookkeeping after each trick, and the entry points that either decide (a
 // computer seat) or wait for a person's move (a remote seat).
 #include "seats/auto_player.h"
 
-#include "geometry.h"
 #include "seats/remote_seat_moves.h"
 
 BEGIN_MESSAGE_MAP(CAutoPlayer, CWnd)
@@ -26,13 +25,6 @@ RemoteSeatMoves* GetRemoteSeatMoves() { return g_remoteSeatMoves; }
 CAutoPlayer::CAutoPlayer(int seat)
     : m_serverPlayer(seat), m_biddingPosition(seat == Seat::You ? 4 : seat - 1), m_seat(seat) {
   for (int s = 0; s < 5; ++s) m_evaluations[s].suit = s;
-}
-
-BOOL CAutoPlayer::CreateSeatWindow(CWnd* table) {
-  const UINT id = m_seat == Seat::Opponent1 ? kSeatWindowIdOpponent1
-                  : m_seat == Seat::Partner ? kSeatWindowIdPartner
-                                            : kSeatWindowIdOpponent2;
-  return Create(nullptr, "1", WS_CHILD, CRect(30, 30, 30, 30), table, id);
 }
 
 bool CAutoPlayer::IsRemote() const { return !m_local && g_remoteSeatMoves != nullptr; }

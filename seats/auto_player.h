@@ -70,22 +70,15 @@ inline constexpr int PartnerDiscarded = 1;  // the partner threw this suit on th
 inline constexpr int PartnerHasAce = 2;     // the partner showed this suit's ace
 }  // namespace LeadHint
 
-// The timer of a remote seat's pause between two polls, on the seat player's window.
+// The timer of a remote seat's pause between two polls, on the seat player's window (the
+// hidden child of the table window that the table's start-up creates).
 constexpr UINT_PTR TIMER_REMOTE_POLL = 555;
-// Control ids of the seat players' windows, by seat.
-constexpr UINT kSeatWindowIdOpponent1 = 26501;
-constexpr UINT kSeatWindowIdPartner = 26502;
-constexpr UINT kSeatWindowIdOpponent2 = 26503;
 
 class CAutoPlayer : public CWnd {
  public:
   // seat: 2 Opponent1, 3 Partner, 4 Opponent2. Every field gets its value here: no deal
   // yet, an empty hand, no trump (4).
   explicit CAutoPlayer(int seat);
-
-  // The hidden child window of the table window (title "1", the rectangle 30, 30, 30, 30,
-  // the seat's control id).
-  BOOL CreateSeatWindow(CWnd* table);
 
   // --- Set-up by the table window (auto_player.cpp) -----------------------------------
   void SetLocal(bool local) { m_local = local; }

@@ -1,4 +1,4 @@
-// The seat player object: construction, its window, the reset at a new deal, the start of
+// The seat player object: construction, the reset at a new deal, the start of
 // play, the bookkeeping after a trick, kemo, and the hand-over of a remote seat's moves.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include "headless.h"
 #include "seats/remote_seat_moves.h"
 #include "tests/seats/seat_fixture.h"
 
@@ -44,30 +43,6 @@ TEST(SeatObjectTest, ConstructionSetsEveryFieldWhateverTheMemoryHeld) {
     }
     p.~CAutoPlayer();
   }
-}
-
-TEST(SeatObjectTest, TheSeatWindowIsAHiddenChildOfTheTable) {
-  platform::headless::Enable();
-  platform::headless::Reset();
-  {
-    CWnd table;
-    ASSERT_TRUE(table.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 550, 550, nullptr, nullptr));
-    const struct {
-      int seat;
-      int id;
-    } cases[] = {{Seat::Opponent1, 26501}, {Seat::Partner, 26502}, {Seat::Opponent2, 26503}};
-    for (const auto& c : cases) {
-      CAutoPlayer seat(c.seat);
-      ASSERT_TRUE(seat.CreateSeatWindow(&table));
-      EXPECT_EQ(seat.GetParent(), &table);
-      EXPECT_EQ(seat.GetDlgCtrlID(), c.id);
-      EXPECT_FALSE(seat.IsWindowVisible());
-      CString title;
-      seat.GetWindowText(title);
-      EXPECT_STREQ(title, "1");
-    }
-  }
-  platform::headless::Reset();
 }
 
 // The bidding place follows the seat and the deal's first bidder in every game: a new

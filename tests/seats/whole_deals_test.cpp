@@ -21,7 +21,7 @@ void PlayDeals(unsigned firstSeed, unsigned count) {
 
 }  // namespace
 
-TEST(WholeDealsTest, SeatsBidAndPlayWithinTheRulesAndRememberTheCardsGone) { PlayDeals(1, 400); }
+TEST(WholeDealsTest, SeatsBidAndPlayWithinTheRulesAndRememberTheCardsGone) { PlayDeals(1, 2000); }
 
 // A longer run for a change to the seats: --gtest_also_run_disabled_tests.
 TEST(WholeDealsTest, DISABLED_ManyDeals) { PlayDeals(100000, 200000); }
