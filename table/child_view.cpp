@@ -1,7 +1,22 @@
 #include "table/child_view.h"
 
 #include "model/card_size.h"
+#include "support/app_messages.h"
+#include "table/table_timers.h"
 #include "cards.h"
+
+BEGIN_MESSAGE_MAP(CChildView, CWnd)
+  ON_WM_PAINT()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_TIMER()
+  ON_WM_SETFOCUS()
+  ON_WM_MOUSEMOVE()
+  ON_WM_CREATE()
+  ON_WM_SETCURSOR()
+  ON_MESSAGE(WM_APP_ANIM_SPEED_CHOSEN, OnAnimSpeedChosen)
+  ON_MESSAGE(WM_APP_NEW_GAME, OnNewGameRequest)
+  ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
 
 // Every field starts with the value given where it is declared: the idle, empty table
 // of a program that has played no game yet. The card library reports the card size
@@ -9,3 +24,35 @@
 CChildView::CChildView() { cdtInit(&g_CardWidth, &g_CardHeight); }
 
 CChildView::~CChildView() = default;
+
+BOOL CChildView::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CWnd::PreCreateWindow(cs)) return FALSE;
+  cs.dwExStyle |= WS_EX_CLIENTEDGE;
+  cs.style &= ~static_cast<LONG>(WS_BORDER);
+  cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                     ::LoadCursorA(nullptr, IDC_ARROW),
+                                     reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr);
+  return TRUE;
+}
+
+int CChildView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  return CWnd::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
+}
+
+// Timers that carry the game from step to step. Each known timer is killed before its
+// step runs, so a step that waits in a message loop cannot see its own timer again.
+void CChildView::OnTimer(UINT_PTR nIDEvent) {
+  switch (nIDEvent) {
+    case TIMER_OPEN_GAME_MENU:
+    case TIMER_OPEN_HELP_MENU:
+      OnMenuTimer(nIDEvent);
+      break;
+    default:
+      break;  // not a timer of the game
+  }
+}
+
+LRESULT CChildView::OnAnimSpeedChosen(WPARAM, LPARAM) {
+  m_fastAnimation = m_animSpeedDialog.m_normalSpeed != 0;
+  return 0;
+}

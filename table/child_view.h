@@ -7,7 +7,11 @@
 // window at all.
 #pragma once
 
+#include "dialogs/about_box.h"
+#include "dialogs/anim_speed_dialog.h"
+#include "dialogs/ask_new_game_dialog.h"
 #include "dialogs/player_stats.h"
+#include "dialogs/score_dialog.h"
 #include "model/announcements.h"
 #include "model/bid.h"
 #include "model/card.h"
@@ -16,6 +20,7 @@
 #include "cstring.h"
 #include "geometry.h"
 #include "seats/auto_player.h"
+#include "table/board_layout.h"
 
 class CChildView : public CWnd {
  public:
@@ -56,18 +61,236 @@ class CChildView : public CWnd {
   bool ValidateDeclaredCombination(const Card* cards, int n);
 
   // --- Deal scoring and the end of a game (scoring.cpp) --------------------------------
+  // At the start of play, after g_TrumpSuit is set: the seat holding the king and queen
+  // of trumps into m_kemoHolder (the user's hand, and against the computer every hand;
+  // the last find wins), and 20 announcement points to its side.
+  void DetectKemoHolder();
+  // After the eighth trick: the deal scored in tens and added to the totals, the score
+  // sheet and details filled and shown, the seats' announcements counted in their
+  // statistics; then TIMER_DEAL_SCORED decides between the next deal and the game's end.
+  void ScoreDeal();
+  // The kemo said and the announcements that counted, into each seat's statistics.
+  void AddAnnouncementStatistics();
+  // The deal's row on the score sheet, the details, and the sheet shown.
+  void ShowDealScore(int oursGain, int theirsGain);
+  // The details of the deal: the sides' card points and each seat's counted
+  // announcements and kemo with their tens.
+  void FillScoreDetails();
+  // A side has 301 or more and the totals differ (equal totals play on).
+  bool GameIsOver() const;
+  // The end of a game: the statistics window (modal), the board reset, and the question
+  // whether to play again a game of the same kind.
+  void GameOver();
 
   // (end of deal scoring)
 
   // --- Construction, game flow and timers (child_view.cpp, game_flow.cpp) ---------------
+  // A new game runs from a request (the new-game message, F2 / F3, the menu) through
+  // NewGame to each deal's StartDeal, which deals and opens the auction. While a game
+  // runs (m_idle false) a request only shows the new-game question; its Yes posts the
+  // new-game message again, which then unwinds the running game (NewGameStarted) and the
+  // main loop resets the board before the posted message starts the new game.
 
+  // Prepares a game against the computer; true when NewGame is to follow. While a game
+  // runs it only shows the new-game question (a Yes then starts a computer game).
+  bool StartGameAgainstComputer();
+  // Prepares an online game; true when NewGame is to follow. While a game runs it only
+  // shows the new-game question (a Yes then starts an online game).
+  bool StartOnlineGame();
+  // Starts a game and its first deal.
+  void NewGame();
+  // Starts the next deal: the next first bidder, the deal's fields reset, the cards dealt
+  // and the auction opened.
+  void StartDeal();
+  // Deals the four hands of a deal (sorted) and draws them.
+  void DealCards();
+  // Ends a game on the board: workers and the game's timers stopped, the table emptied
+  // and painted idle, no card playable.
+  void ResetBoard();
+  // Resets the auction of a deal: first round, nobody has bid, nothing doubled.
+  void ResetAuction();
+  // Rebuilds m_statusText, the best-bid line of the status bar: the holder's name and the
+  // best bid with its double and redouble marks, or the nobody-has-bid text.
+  void UpdateStatusText();
+
+  // The second half of the program's start (dialogs, seat windows, the idle table), then
+  // the main loop; ends the process and does not return.
+  [[noreturn]] void StartUp();
+  // StartUp without the main loop.
+  void PrepareTable();
+  // The program's main loop: one message step after another until the step that
+  // processed WM_QUIT; a new-game request that unwound a game is turned into a fresh
+  // WM_APP_NEW_GAME on an idle table. While it runs, the main window's destruction ends
+  // the process (m_mainLoopRunning).
+  void RunMainLoop();
+  bool m_mainLoopRunning = false;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  // WM_APP_NEW_GAME: starts the kind of game in m_pendingGameKind when the table is
+  // idle, otherwise asks for the running game to be abandoned (g_NewGameRequested).
+  afx_msg LRESULT OnNewGameRequest(WPARAM wParam, LPARAM lParam);
+  // WM_APP_ANIM_SPEED_CHOSEN: takes the speed chosen in m_animSpeedDialog.
+  afx_msg LRESULT OnAnimSpeedChosen(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ public:
   // (end of game flow)
 
   // --- Board drawing (board_drawing.cpp) and card animations (animations.cpp) -----------
+  // The table draws straight into its window. A full repaint redraws everything from the
+  // game state and records the layout (m_board, m_handsLeft, m_sideHandsTop,
+  // m_tableColour); between repaints single elements are drawn into a client DC from
+  // that layout: hands and names erase their own area first, bubbles and table cards are
+  // drawn over what lies there. Drawing only reads the game state.
+  afx_msg void OnPaint();
+  void PaintBoard(CDC* dc);
+  // The layout of the last full repaint (board_layout.h).
+  BoardLayout Layout() const;
+
+  // The four hands into a new client DC (after a deal).
+  void DrawDealtHands();
+  // The user's hand: slot k shows the k-th card of his dealt hand, lowered (state 1) or
+  // raised (state 2); while an online deal is awaited, only the waiting text.
+  void DrawUserHand(CDC* dc);
+  // Another seat's hand: backs for the cards in hand, its revealed cards face up (the
+  // j-th face-up slot shows m_revealedCards entry j).
+  void DrawHandOpponent1(CDC* dc);
+  void DrawHandPartner(CDC* dc);
+  void DrawHandOpponent2(CDC* dc);
+  void DrawHand(CDC* dc, int seat);
+
+  // A seat's speech bubble with m_bubbleText; nothing while the text is empty.
+  void DrawBubbleYou(CDC* dc);
+  void DrawBubbleOpponent1(CDC* dc);
+  void DrawBubblePartner(CDC* dc);
+  void DrawBubbleOpponent2(CDC* dc);
+  void DrawBubble(CDC* dc, int seat);
+  // Empties the four bubble texts and invalidates (with erase) the four bubble areas.
+  void ClearSpeechBubbles();
+
+  // A name label's rectangle for m_shownName, measured in the name font; returns `rect`.
+  CRect* GetNameRectYou(CRect* rect);
+  CRect* GetNameRectOpponent1(CRect* rect);
+  CRect* GetNameRectPartner(CRect* rect);
+  CRect* GetNameRectOpponent2(CRect* rect);
+  CRect* GetNameRect(int seat, CRect* rect);
+  void DrawNameYou(CDC* dc);
+  void DrawNameOpponent1(CDC* dc);
+  void DrawNamePartner(CDC* dc);
+  void DrawNameOpponent2(CDC* dc);
+  void DrawName(CDC* dc, int seat);
+
+  // A seat's card of the current trick at its place; nothing when it has none (suit 4).
+  void DrawPlayedCardYou(CDC* dc);
+  void DrawPlayedCardOpponent1(CDC* dc);
+  void DrawPlayedCardPartner(CDC* dc);
+  void DrawPlayedCardOpponent2(CDC* dc);
+  void DrawPlayedCard(CDC* dc, int seat);
+
+  // A one-pixel grey line from (x1, y) to (x2, y), x2 excluded, into a new client DC.
+  void DrawSeparatorLine(int x1, int x2, int y);
+  // Moves a window, keeping its size, to the centre of the table window: of its client
+  // area (for a child window of the table) or of its window rectangle on the screen.
+  void CenterWindowOnView(CWnd* window, bool clientRelative);
+  // Moves a popup beside the main window whose screen rectangle is `frame`: to its right
+  // edge, or to its left when it would pass the desktop's right edge there; 29 pixels
+  // below the frame's top, `width` x `height`, repainted. Nothing when `window` has no
+  // window. The advertisement window is docked this way.
+  void DockBeside(CWnd* window, const RECT* frame, int width, int height);
+
+  // Card slides. Each position is drawn straight into the window, then the table waits
+  // for one tick of the slide's 1 ms timer, taking only a WM_TIMER of the table window
+  // out of the queue without dispatching it: nothing else is handled until the slide
+  // ends. The card stays drawn at its table place.
+  // Called after the seat's card was put into m_tableCard and its slot set to 0 (for the
+  // other seats with that hand redrawn).
+  void AnimatePlayedCardYou();
+  void AnimatePlayedCardOpponent1();
+  void AnimatePlayedCardPartner();
+  void AnimatePlayedCardOpponent2();
+  // Called with the trick's winner in m_leader, before the table cards are cleared: the
+  // middle of the table is emptied and the winner's card slides to the winner's hand.
+  void AnimateTrickCollection();
+  // One position of a played card's slide: the previous position erased (none for the
+  // first), the seat's hand redrawn while it shows cards face up, the card drawn at `at`.
+  void DrawSlideStep(CDC* dc, int seat, const POINT* previous, POINT at);
+  // The slide of Opponent1's, the partner's or Opponent2's card.
+  void SlidePlayedCard(int seat);
 
   // (end of board drawing and animations)
 
   // --- Menu and input (menu.cpp, input.cpp) ----------------------------------------------
+  // The menu drawn in the strip at the top of the table (menu_items.h has its items and
+  // their places): m_openMenu says which drop-downs are open, m_hoverMenuItem which item
+  // is lit under the pointer.
+  //
+  // One item lit or unlit into a new client DC; a bar item is not drawn unlit while its
+  // drop-down is open.
+  void DrawMenuItem(int id, bool lit, bool enabled);
+  void DrawMenuItemInto(CDC* dc, int id, bool lit, bool enabled);
+  // The item under a point of the client area, 0 for none.
+  int HitTestMenu(int x, int y);
+  // Whether an item may be chosen now: "Հաշիվը", "Նայել նախորդ քայլը", "Ասել" and
+  // "Ցույց տալ" by their flags, all others always.
+  bool IsMenuItemEnabled(int id) const;
+  // Each draws its drop-down with its items unlit and records it as open.
+  void OpenGameMenu(CDC* dc);
+  void OpenHelpMenu();
+  void OpenAnnounceMenu();
+  void OpenNewGameMenu();
+  void DrawGameMenu(CDC* dc);
+  void DrawHelpMenu(CDC* dc);
+  void DrawAnnounceMenu(CDC* dc);
+  void DrawNewGameMenu(CDC* dc);
+  // Each repaints the board beneath its drop-down and records it as closed; closing a
+  // sub-menu repairs the game drop-down's edge it covered, closing the game drop-down
+  // closes its sub-menus first.
+  void CloseGameMenu();
+  void CloseHelpMenu();
+  void CloseAnnounceMenu();
+  void CloseNewGameMenu();
+  // Closes whatever is open and draws its bar item unlit (a click on the main window's
+  // frame).
+  void CloseMenus();
+  // Unlights a lit bar item while no drop-down is open (the pointer left for the frame).
+  void ResetMenuHover();
+  // The open drop-downs and lit items again, over a full repaint.
+  void RedrawMenus(CDC* dc);
+  // The timer branches that open a drop-down after a click on its bar item; false for
+  // any other timer.
+  bool OnMenuTimer(UINT_PTR id);
+
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+
+  // The menu's part of a pointer move to item `id` (0: off the menus).
+  void MenuPointerMoved(int id);
+  // The menu's part of a click on item `id`; false when the click belongs to the board.
+  bool MenuClicked(int id, CPoint point);
+  // Closes the open drop-down and unlights its bar item.
+  void CloseOpenDropDown();
+  // The action of a chosen item.
+  void RunMenuItem(int id);
+  // "Հաշիվը" and F9: while a score exists, the score sheet and its details centred on
+  // the table window and the sheet shown (the details wait for their button).
+  void ShowScore();
+  // A modeless dialog centred on the table window's screen rectangle and shown.
+  void ShowCentred(CWnd& dialog);
+  // The user's announcement of a kind: the kind is recorded and TIMER_USER_ANNOUNCES
+  // runs it.
+  void ChooseAnnouncement(int kind);
+  static int AnnouncementKeyKind(UINT key);
+  // A click on the board, outside the menu.
+  void OnBoardClick(CPoint point);
+  // The seat whose name label holds the point (client coordinates), 0 for none.
+  int NameLabelAt(CPoint point);
+  // Opens a document (in the current folder) or a web address with the desktop's opener.
+  void OpenWithShell(const char* target);
 
   // (end of menu and input)
 
@@ -157,6 +380,11 @@ class CChildView : public CWnd {
   CString m_bubbleText[5];        // speech bubbles
 
   // --- Member dialogs, built in this order ----------------------------------------------
+  // Modeless, created once by PrepareTable, hidden and shown again.
+  CAboutBox m_aboutBox;
+  CScoreDialog m_scoreDialog;  // holds the score details
+  CAskNewGameDialog m_askNewGameDialog;
+  CAnimSpeedDialog m_animSpeedDialog;
 
   // (end of member dialogs)
 

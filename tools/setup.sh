@@ -7,6 +7,7 @@ packages=(cmake g++ make pkg-config
           libcurl4-openssl-dev libsecret-1-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           dbus-daemon gnome-keyring xdg-utils
+          espeak-ng
           xvfb libxtst-dev)  # real-window tests: a virtual X display and synthetic input
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,192 @@
+// From a request for a new game to the start of each deal's auction, and the reset of
+// the board when a game ends or is abandoned.
+#include "armscii.h"
+#include "dialogs/score_table.h"
+#include "model/deal.h"
+#include "support/app_messages.h"
+#include "support/process_message.h"
+#include "support/thread_registry.h"
+#include "table/child_view.h"
+#include "table/table_timers.h"
+
+namespace {
+
+// The timers whose handlers act on the running game; a board reset kills them, so that
+// nothing of an abandoned game runs in the next one.
+constexpr UINT_PTR kGameTimers[] = {TIMER_OPEN_GAME_MENU, TIMER_START_TRICK,
+                                    TIMER_OPEN_HELP_MENU, TIMER_TRICK_DONE,
+                                    TIMER_DEAL_SCORED,    TIMER_USER_ANNOUNCES};
+
+// The deck by card-library index: the aces (0 to 3) and the sevens to kings (24 to 51).
+constexpr int kFirstSeven = 24;
+constexpr int kDeckSize = 32;
+constexpr int kHandSize = 8;
+
+// Invalidates the status bar of the frame that holds the table window.
+void InvalidateStatusBar(CWnd& table) {
+  if (table.m_hWnd == nullptr) return;
+  HWND frame = ::GetParent(table.m_hWnd);
+  if (HWND bar = frame ? ::GetDlgItem(frame, static_cast<int>(AFX_IDW_STATUS_BAR)) : nullptr)
+    ::InvalidateRect(bar, nullptr, TRUE);
+}
+
+}  // namespace
+
+LRESULT CChildView::OnNewGameRequest(WPARAM, LPARAM) {
+  if (!m_idle) {
+    g_NewGameRequested = 1;
+    return 0;
+  }
+  bool start = m_pendingGameKind != 0 ? StartGameAgainstComputer() : StartOnlineGame();
+  if (start) NewGame();
+  return 0;
+}
+
+bool CChildView::StartGameAgainstComputer() {
+  if (!m_idle) {
+    m_pendingGameKind = 1;
+    m_askNewGameDialog.CenterWindow(this);
+    m_askNewGameDialog.ShowWindow(SW_SHOW);
+    return false;
+  }
+  m_offline = true;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
+    m_shownName[seat] = m_storedName[seat];
+  m_nameAsked = true;
+  return true;
+}
+
+bool CChildView::StartOnlineGame() {
+  if (!m_idle) {
+    m_pendingGameKind = 0;
+    m_askNewGameDialog.CenterWindow(this);
+    m_askNewGameDialog.ShowWindow(SW_SHOW);
+    return false;
+  }
+  // The login and the partner search come with the online client; until then no online
+  // game starts.
+  return false;
+}
+
+void CChildView::NewGame() {
+  m_idle = false;
+  m_scoreAvailable = true;
+  m_awaitingSeatHeight = false;
+  m_dealNumber = 0;
+  m_totalOurs = 0;
+  m_totalTheirs = 0;
+  g_ScoreRowCount = 0;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) m_stats[seat].Reset();
+  // StartDeal moves the first bidder on before the first deal: the user opens it.
+  m_firstBidder = 0;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+    g_ScoreNames[seat - 1] = m_shownName[seat];
+    m_stats[seat].name = m_shownName[seat];
+  }
+  try {
+    StartDeal();
+  } catch (const NewGameStarted&) {
+    g_NewGameRequested = 1;  // the message step that dispatched us throws again
+  }
+}
+
+void CChildView::StartDeal() {
+  ++m_dealNumber;
+  m_auctionDialogX = 118;
+  m_auctionDialogY = 144;
+  m_firstBidder = m_firstBidder % 4 + 1;
+  m_leader = m_firstBidder;
+
+  m_trickNumber = 1;
+  m_oursTookAll = true;
+  m_theirsTookAll = true;
+  m_announcingAllowed = false;
+  m_showAllowed = false;
+  m_lastTrickAvailable = false;
+  m_selectingCards = false;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+    m_announcementKind[seat] = 0;
+    m_tableCard[seat].suit = Suit::NoTrump;
+    m_height[seat] = 0;
+    m_bubbleText[seat].Empty();
+    m_heightSaid[seat] = false;
+    for (int slot = 1; slot <= kHandSize; ++slot) m_slotState[seat][slot] = 1;
+  }
+  m_announcementPointsTheirs = 0;
+  m_announcementPointsOurs = 0;
+  m_cardPointsOurs = 0;
+  m_cardPointsTheirs = 0;
+
+  DealCards();
+  ResetAuction();
+}
+
+void CChildView::DealCards() {
+  for (DealtHand& hand : m_dealtHand) hand = DealtHand();
+
+  unsigned char deck[52];
+  for (int i = 0; i < 52; ++i) deck[i] = (i < 4 || i >= kFirstSeven) ? 1 : 0;
+  int remaining = kDeckSize;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+    DealRandomCards(m_dealtHand[seat], deck, remaining, kHandSize);
+    remaining -= kHandSize;
+    SortHand(m_dealtHand[seat]);
+    if (seat == Seat::You) m_userHand.CopyFrom(m_dealtHand[seat]);
+  }
+}
+
+void CChildView::ResetAuction() {
+  m_auctionRound = 1;
+  m_contractHolder = 0;
+  m_doubled = false;
+  m_redoubled = false;
+  m_bestBid.suit = 0;
+  m_bestBid.value = 7;  // nobody has bid
+  m_bestBid.kaput = 0;
+  m_auctionOver = false;
+  m_passCount = 0;
+  UpdateStatusText();
+  InvalidateStatusBar(*this);
+}
+
+void CChildView::UpdateStatusText() {
+  if (m_contractHolder < Seat::You || m_contractHolder > Seat::Opponent2) {
+    m_statusText = "Դեռ ոչ ոք ոչինչ չի ասել"_arm;
+    return;
+  }
+  CString line = m_shownName[m_contractHolder];
+  line += " - ";
+  line += m_bestBid.GetText();
+  if (m_doubled) {
+    line += ", Ք"_arm;
+    if (m_redoubled) line += "Ս"_arm;
+  }
+  m_statusText = line;
+}
+
+void CChildView::ResetBoard() {
+  ThreadRegistry::Instance().KillAll();
+  if (m_hWnd != nullptr) {
+    for (UINT_PTR timer : kGameTimers) KillTimer(timer);
+  }
+  m_showAllowed = false;
+  m_announcingAllowed = false;
+  m_lastTrickAvailable = false;
+  m_scoreAvailable = false;
+  m_auctionOver = false;
+  // No card of the next game can be played before its trick flow allows it, and its
+  // hand is drawn even when this game was waiting for the server's cards.
+  m_busy = true;
+  m_waitingForCards = false;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+    m_shownName[seat].Empty();
+    m_bubbleText[seat].Empty();
+    m_tableCard[seat].suit = Suit::NoTrump;
+    for (SuitGroup& group : m_dealtHand[seat].group) group.count = 0;
+    for (int slot = 1; slot <= kHandSize; ++slot) m_slotState[seat][slot] = 0;
+  }
+  if (m_hWnd != nullptr) Invalidate();
+  m_statusText.Empty();
+  m_idle = true;
+  InvalidateStatusBar(*this);
+}
