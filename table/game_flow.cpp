@@ -45,6 +45,9 @@ bool CChildView::StartGameAgainstComputer() {
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
     m_shownName[seat] = m_storedName[seat];
   m_nameAsked = true;
+  m_opponent1Player.SetLocal(true);
+  m_partnerPlayer.SetLocal(true);
+  m_opponent2Player.SetLocal(true);
   return true;
 }
 
@@ -111,6 +114,9 @@ void CChildView::StartDeal() {
   m_cardPointsTheirs = 0;
 
   DealCards();
+  m_opponent1Player.NewDeal(m_dealtHand[Seat::Opponent1], m_firstBidder);
+  m_partnerPlayer.NewDeal(m_dealtHand[Seat::Partner], m_firstBidder);
+  m_opponent2Player.NewDeal(m_dealtHand[Seat::Opponent2], m_firstBidder);
   ResetAuction();
   if (m_offline) RunOfflineAuction();
 }
@@ -127,6 +133,7 @@ void CChildView::DealCards() {
     SortHand(m_dealtHand[seat]);
     if (seat == Seat::You) m_userHand.CopyFrom(m_dealtHand[seat]);
   }
+  DrawDealtHands();
 }
 
 void CChildView::ResetBoard() {
