@@ -223,8 +223,7 @@ void CChildView::ShowBidFromRecord(int seat) {
       m_redoubled = true;
       ++m_stats[seat].redoubles;
       break;
-    default:
-      break;
+    default: break;
   }
   ShowBid(seat, -1);
   if (bid.kind != BidKind::Pass) {
