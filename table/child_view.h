@@ -416,10 +416,10 @@ class CChildView : public CWnd {
   void SayMineIsFromTrump(int seat);
   // The user withdraws his announcement: his voice, the short pause.
   void PlayCancelVoice();
-  // The seat's height voice for its m_height, then the short pause. The other seats'
-  // play synchronously. The user's does not cut off a sound still playing (a kemo of a
-  // later trick): it waits for that sound's end, at most about two seconds on the pause
-  // timer, then plays, and is left out when the sound still plays.
+  // The seat's height voice for its m_height, then the short pause. Another seat's
+  // height plays synchronously. The user's does not cut off a sound still playing (a kemo
+  // of a later trick): it waits for that sound's end, at most about two seconds on the
+  // pause timer, then plays, and is left out when the sound still plays.
   void PlayHeightVoice(int seat);
   // The asking opponent's height question as the user's height dialog opens: it starts
   // and the game goes on at once.
@@ -445,7 +445,8 @@ class CChildView : public CWnd {
   // contract; the other side then answers with a redouble or not, and the auction ends.
   // Four passes in a row end it too: in the contract, or, when nobody bid, in a redeal.
   // With the sound on, a key pressed while Opponent1's or the partner's bid is spoken
-  // doubles the opponents' undoubled contract for the user.
+  // doubles the opponents' undoubled contract for the user. ResetAuction and
+  // UpdateStatusText, declared with the game flow, are defined with the auction too.
 
   // The rounds of the auction from m_auctionRound on: the seats before the user bid, then
   // the user's turn opens the panel (unless a double or the end came first).
