@@ -283,7 +283,10 @@ TEST_F(MenuTest, NewGameItemsAndKeysStartAGameOrAskFirst) {
   EXPECT_EQ(View().m_openMenu, OpenMenu::None);
   EXPECT_FALSE(View().m_idle);
   EXPECT_EQ(View().m_dealNumber, 1);
-  // During a game F2 and F3 only ask whether to start a new one, of their kind.
+  // During a game F2 and F3 only ask whether to start a new one, of their kind. The
+  // auction panel of the user's first call holds the keyboard focus; the keys reach the
+  // table once it has the focus back (as after a click on the menu).
+  View().SetFocus();
   CWnd& question = View().m_askNewGameDialog;
   for (UINT key : {VK_F2, VK_F3}) {
     SCOPED_TRACE(testing::Message() << "key " << key);
