@@ -54,6 +54,17 @@ void CChildView::OnTimer(UINT_PTR nIDEvent) {
     case TIMER_OPEN_HELP_MENU:
       OnMenuTimer(nIDEvent);
       break;
+    case TIMER_START_TRICK:
+      KillTimer(nIDEvent);
+      StartTrick();
+      break;
+    case TIMER_TRICK_DONE:
+      OnTrickDone();
+      break;
+    case TIMER_USER_ANNOUNCES:
+      KillTimer(nIDEvent);
+      OnUserAnnounce();
+      break;
     default:
       break;  // not a timer of the game
   }
