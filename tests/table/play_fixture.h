@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "armscii.h"
 #include "clock.h"
 #include "dialogs/score_table.h"
 #include "dialogs/your_boy_dialog.h"
