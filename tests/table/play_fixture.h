@@ -109,8 +109,6 @@ class PlayTest : public mainwindow::MainWindowTest {
     t.m_bestBid.kaput = 0;
     t.m_contractHolder = d.contractHolder;
     t.EndAuction();
-    t.BeginPlayPhase();
-    t.SetTimer(TIMER_START_TRICK, 1, nullptr);
     t.Invalidate();
     t.SetFocus();
   }
