@@ -57,7 +57,12 @@ void CChildView::OnUserAnnounce() {
 void CChildView::DeclareInFirstTrick(int seat) {
   const int kind = m_heldAnnouncementKind[seat];
   m_announcementKind[seat] = kind;
+  const bool hadBubble = !m_bubbleText[seat].IsEmpty();
   ShowBubble(seat, AnnouncementText(kind, false));
+  // Nothing to declare empties the bubble, and an empty bubble is not drawn: the one the
+  // seat showed before (its height question) is erased.
+  if (kind == AnnouncementKind::None && hadBubble && m_hWnd)
+    InvalidateRect(BubbleOf(Layout(), seat).area, TRUE);
   PlayAnnouncementVoice(seat);
   if (kind == AnnouncementKind::None || m_height[seat] != 0) return;
   const bool fours = IsFourKind(kind);
