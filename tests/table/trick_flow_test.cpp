@@ -73,6 +73,26 @@ TEST_F(TrickFlowTest, RefusedCardStaysInTheHandAndTheUserChoosesAgain) {
         }});
 }
 
+// While the user's declaration waits for an opponent's height (online), his card does
+// not end the trick, even when he plays last: the declaration ends it when the height has
+// come.
+TEST_F(TrickFlowTest, CardPlayedWhileAHeightIsAwaitedLeavesTheTrickOpen) {
+  CChildView& t = T();
+  Play(PlainDeal(Seat::Opponent1),
+       {[&] {
+          ASSERT_EQ(SeatsOnTable(t), SeatsBeforeUser(Seat::Opponent1));
+          t.m_awaitingSeatHeight = true;
+          ClickFirstLegalCard();
+        },
+        [&] {
+          EXPECT_NE(t.m_tableCard[Seat::You].suit, Suit::NoTrump) << "the card is played";
+          EXPECT_TRUE(t.m_busy);
+          EXPECT_EQ(t.m_trickNumber, 1);
+          EXPECT_FALSE(t.KillTimer(TIMER_TRICK_DONE)) << "the trick is not ended";
+          t.m_awaitingSeatHeight = false;
+        }});
+}
+
 struct DealCase {
   const char* what;
   int leader;
