@@ -58,11 +58,10 @@ void CChildView::CreateShowButton() {
   m_selectingCards = true;
   m_showAllowed = false;  // one attempt a deal
   if (!m_hWnd) return;
-  const int top = m_board.top;
+  const CRect place(kButtonLeft, m_board.top + kButtonTop, kButtonRight,
+                    m_board.top + kButtonBottom);
   m_showButton.CreateControl(platform::dialogs::kClsidPushButton, "Ցույց տալ"_arm,
-                             WS_CHILD | WS_VISIBLE | WS_DISABLED,
-                             CRect(kButtonLeft, top + kButtonTop, kButtonRight, top + kButtonBottom),
-                             this, kShowButtonId);
+                             WS_CHILD | WS_VISIBLE | WS_DISABLED, place, this, kShowButtonId);
   m_showButton.SetFontName("Arial LatArm");
   m_showButton.SetFontSize(kButtonFontSize);
   m_showButton.SetBackColor(m_tableColour);

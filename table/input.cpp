@@ -5,10 +5,10 @@
 
 #include "afx_wnd.h"
 #include "resources/web_site.h"
+#include "support/process_message.h"
 #include "table/child_view.h"
 #include "table/hand_hit_test.h"
 #include "table/menu_items.h"
-#include "support/process_message.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void CChildView::OnBoardClick(CPoint point) {
     try {
       UserPlaysCard(slot);
     } catch (const NewGameStarted&) {
-      g_NewGameRequested = 1;  // the message step that dispatched the click abandons the game
+      g_NewGameRequested = 1;  // the step that dispatched the click abandons the game
     }
   }
 }

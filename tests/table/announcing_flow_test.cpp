@@ -15,7 +15,9 @@ namespace {
 using namespace playtest;
 using cards_text::CardText;
 
-CString Text(const char* armenianUtf8) { return CString(platform::armscii::FromUtf8(armenianUtf8).c_str()); }
+CString Text(const char* armenianUtf8) {
+  return CString(platform::armscii::FromUtf8(armenianUtf8).c_str());
+}
 
 // The user holds a terz topped by the jack of clubs, Opponent1 one topped by the queen of
 // diamonds; nobody else holds a combination. Hearts are trumps; the user leads.
@@ -86,7 +88,8 @@ TEST_F(AnnouncingFlowTest, TheUserWithdrawsAndNobodySaysAHeight) {
         },
         [&] {
           EXPECT_EQ(t.m_announcementKind[Seat::You], AnnouncementKind::None);
-          for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) EXPECT_EQ(t.m_height[seat], 0);
+          for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
+            EXPECT_EQ(t.m_height[seat], 0) << "seat " << seat;
           ClickFirstLegalCard();
         },
         [&] {
