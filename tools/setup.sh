@@ -6,7 +6,8 @@ packages=(cmake g++ make pkg-config
           libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
           libcurl4-openssl-dev libsecret-1-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          dbus-daemon gnome-keyring xdg-utils)
+          dbus-daemon gnome-keyring xdg-utils
+          xvfb xdotool x11-apps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
