@@ -66,6 +66,10 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The pictures are drawn in software and copied to the window as they are; an OpenGL
+    // texture in between would load a whole GL driver (tens of megabytes resident, a
+    // software rasteriser where there is no GPU) for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Windows are placed at absolute positions, which X11 allows. Without a display SDL
     // would fall back to drawing off screen; that is only wanted when asked for by name.
     bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
