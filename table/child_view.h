@@ -112,6 +112,17 @@ class CChildView : public CWnd {
   afx_msg LRESULT OnNewGameRequest(WPARAM wParam, LPARAM lParam);
   // WM_APP_ANIM_SPEED_CHOSEN: takes the speed chosen in m_animSpeedDialog.
   afx_msg LRESULT OnAnimSpeedChosen(WPARAM wParam, LPARAM lParam);
+  // The results of the threads that send the user's moves: a failed request ends the
+  // program (a message, then the main window is destroyed); an accepted one needs
+  // nothing.
+  afx_msg LRESULT OnBidSent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMoveSent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnAnnouncementSent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnBoySent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowSent(WPARAM wParam, LPARAM lParam);
+  // The user's dealt cards from the server: they become his dealt hand and the deal's
+  // wait ends; a failed fetch ends the program like a failed request.
+  afx_msg LRESULT OnMyCardsReceived(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  public:
