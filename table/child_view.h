@@ -19,6 +19,7 @@
 #include "cstring.h"
 #include "geometry.h"
 #include "seats/auto_player.h"
+#include "table/board_layout.h"
 
 class CChildView : public CWnd {
  public:
@@ -129,6 +130,85 @@ class CChildView : public CWnd {
   // (end of game flow)
 
   // --- Board drawing (board_drawing.cpp) and card animations (animations.cpp) -----------
+  // The table draws straight into its window. A full repaint redraws everything from the
+  // game state and records the layout (m_board, m_handsLeft, m_sideHandsTop,
+  // m_tableColour); between repaints single elements are drawn into a client DC from
+  // that layout: hands and names erase their own area first, bubbles and table cards are
+  // drawn over what lies there. Drawing only reads the game state.
+  afx_msg void OnPaint();
+  void PaintBoard(CDC* dc);
+  // The layout of the last full repaint (board_layout.h).
+  BoardLayout Layout() const;
+
+  // The four hands into a new client DC (after a deal).
+  void DrawDealtHands();
+  // The user's hand: slot k shows the k-th card of his dealt hand, lowered (state 1) or
+  // raised (state 2); while an online deal is awaited, only the waiting text.
+  void DrawUserHand(CDC* dc);
+  // Another seat's hand: backs for the cards in hand, its revealed cards face up (the
+  // j-th face-up slot shows m_revealedCards entry j).
+  void DrawHandOpponent1(CDC* dc);
+  void DrawHandPartner(CDC* dc);
+  void DrawHandOpponent2(CDC* dc);
+  void DrawHand(CDC* dc, int seat);
+
+  // A seat's speech bubble with m_bubbleText; nothing while the text is empty.
+  void DrawBubbleYou(CDC* dc);
+  void DrawBubbleOpponent1(CDC* dc);
+  void DrawBubblePartner(CDC* dc);
+  void DrawBubbleOpponent2(CDC* dc);
+  void DrawBubble(CDC* dc, int seat);
+  // Empties the four bubble texts and invalidates (with erase) the four bubble areas.
+  void ClearSpeechBubbles();
+
+  // A name label's rectangle for m_shownName, measured in the name font; returns `rect`.
+  CRect* GetNameRectYou(CRect* rect);
+  CRect* GetNameRectOpponent1(CRect* rect);
+  CRect* GetNameRectPartner(CRect* rect);
+  CRect* GetNameRectOpponent2(CRect* rect);
+  CRect* GetNameRect(int seat, CRect* rect);
+  void DrawNameYou(CDC* dc);
+  void DrawNameOpponent1(CDC* dc);
+  void DrawNamePartner(CDC* dc);
+  void DrawNameOpponent2(CDC* dc);
+  void DrawName(CDC* dc, int seat);
+
+  // A seat's card of the current trick at its place; nothing when it has none (suit 4).
+  void DrawPlayedCardYou(CDC* dc);
+  void DrawPlayedCardOpponent1(CDC* dc);
+  void DrawPlayedCardPartner(CDC* dc);
+  void DrawPlayedCardOpponent2(CDC* dc);
+  void DrawPlayedCard(CDC* dc, int seat);
+
+  // A one-pixel grey line from (x1, y) to (x2, y), x2 excluded, into a new client DC.
+  void DrawSeparatorLine(int x1, int x2, int y);
+  // Moves a window, keeping its size, to the centre of the table window: of its client
+  // area (for a child window of the table) or of its window rectangle on the screen.
+  void CenterWindowOnView(CWnd* window, bool clientRelative);
+  // Moves a popup beside the main window whose screen rectangle is `frame`: to its right
+  // edge, or to its left when it would pass the desktop's right edge there; 29 pixels
+  // below the frame's top, `width` x `height`, repainted. Nothing when `window` has no
+  // window. The advertisement window is docked this way.
+  void DockBeside(CWnd* window, const RECT* frame, int width, int height);
+
+  // Card slides. Each position is drawn straight into the window, then the table waits
+  // for one tick of the slide's 1 ms timer, taking only a WM_TIMER of the table window
+  // out of the queue without dispatching it: nothing else is handled until the slide
+  // ends. The card stays drawn at its table place.
+  // Called after the seat's card was put into m_tableCard and its slot set to 0 (for the
+  // other seats with that hand redrawn).
+  void AnimatePlayedCardYou();
+  void AnimatePlayedCardOpponent1();
+  void AnimatePlayedCardPartner();
+  void AnimatePlayedCardOpponent2();
+  // Called with the trick's winner in m_leader, before the table cards are cleared: the
+  // middle of the table is emptied and the winner's card slides to the winner's hand.
+  void AnimateTrickCollection();
+  // One position of a played card's slide: the previous position erased (none for the
+  // first), the seat's hand redrawn while it shows cards face up, the card drawn at `at`.
+  void DrawSlideStep(CDC* dc, int seat, const POINT* previous, POINT at);
+  // The slide of Opponent1's, the partner's or Opponent2's card.
+  void SlidePlayedCard(int seat);
 
   // (end of board drawing and animations)
 

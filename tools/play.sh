@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts Kemo. The game runs in a per-user data folder
 # ($XDG_DATA_HOME/kemo, by default ~/.local/share/kemo), where it keeps settings.dat and
-# finds its documents, so a person's settings survive a rebuild.
+# finds its documents and voices, so a person's settings survive a rebuild.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/setup.sh"
@@ -16,5 +16,6 @@ if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEMO_TES
 fi
 data="${XDG_DATA_HOME:-$HOME/.local/share}/kemo"
 bash "$root/tools/install_data.sh" "$data"
+bash "$root/tools/install_voices.sh" "$build" "$data"
 cd "$data"
 exec "$build/app/kemo"

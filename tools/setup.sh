@@ -7,7 +7,7 @@ packages=(cmake g++ make pkg-config
           libcurl4-openssl-dev libsecret-1-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           dbus-daemon gnome-keyring xdg-utils
-          xvfb xdotool x11-apps)
+          espeak-ng xvfb xdotool x11-apps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
