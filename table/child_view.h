@@ -91,6 +91,8 @@ class CChildView : public CWnd {
   // Rebuilds m_statusText, the best-bid line of the status bar: the holder's name and the
   // best bid with its double and redouble marks, or the nobody-has-bid text.
   void UpdateStatusText();
+  // Invalidates the four name labels (before the names change).
+  void InvalidateNames();
 
   // The second half of the program's start (dialogs, seat windows, the idle table), then
   // the main loop; ends the process and does not return.

@@ -31,6 +31,15 @@ void InvalidateStatusBar(CWnd& table) {
 
 }  // namespace
 
+void CChildView::InvalidateNames() {
+  if (m_hWnd == nullptr) return;
+  CRect r;
+  InvalidateRect(GetNameRectYou(&r), TRUE);
+  InvalidateRect(GetNameRectOpponent1(&r), TRUE);
+  InvalidateRect(GetNameRectPartner(&r), TRUE);
+  InvalidateRect(GetNameRectOpponent2(&r), TRUE);
+}
+
 LRESULT CChildView::OnNewGameRequest(WPARAM, LPARAM) {
   if (!m_idle) {
     g_NewGameRequested = 1;
@@ -44,11 +53,12 @@ LRESULT CChildView::OnNewGameRequest(WPARAM, LPARAM) {
 bool CChildView::StartGameAgainstComputer() {
   if (!m_idle) {
     m_pendingGameKind = 1;
-    m_askNewGameDialog.CenterWindow(this);
+    CenterWindowOnView(&m_askNewGameDialog, false);
     m_askNewGameDialog.ShowWindow(SW_SHOW);
     return false;
   }
   m_offline = true;
+  InvalidateNames();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
     m_shownName[seat] = m_storedName[seat];
   m_nameAsked = true;
@@ -58,7 +68,7 @@ bool CChildView::StartGameAgainstComputer() {
 bool CChildView::StartOnlineGame() {
   if (!m_idle) {
     m_pendingGameKind = 0;
-    m_askNewGameDialog.CenterWindow(this);
+    CenterWindowOnView(&m_askNewGameDialog, false);
     m_askNewGameDialog.ShowWindow(SW_SHOW);
     return false;
   }
@@ -74,11 +84,19 @@ void CChildView::NewGame() {
   m_dealNumber = 0;
   m_totalOurs = 0;
   m_totalTheirs = 0;
+  ClearSpeechBubbles();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) m_stats[seat].Reset();
   // StartDeal moves the first bidder on before the first deal: the user opens it.
   m_firstBidder = 0;
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
     m_stats[seat].name = m_shownName[seat];
+  if (m_hWnd != nullptr) {
+    CClientDC dc(this);
+    DrawNameYou(&dc);
+    DrawNameOpponent1(&dc);
+    DrawNamePartner(&dc);
+    DrawNameOpponent2(&dc);
+  }
   try {
     StartDeal();
   } catch (const NewGameStarted&) {
@@ -129,6 +147,7 @@ void CChildView::DealCards() {
     SortHand(m_dealtHand[seat]);
     if (seat == Seat::You) m_userHand.CopyFrom(m_dealtHand[seat]);
   }
+  DrawDealtHands();
 }
 
 void CChildView::ResetAuction() {
@@ -181,7 +200,10 @@ void CChildView::ResetBoard() {
     for (SuitGroup& group : m_dealtHand[seat].group) group.count = 0;
     for (int slot = 1; slot <= kHandSize; ++slot) m_slotState[seat][slot] = 0;
   }
-  if (m_hWnd != nullptr) Invalidate();
+  if (m_hWnd != nullptr) {
+    CClientDC dc(this);
+    PaintBoard(&dc);
+  }
   m_statusText.Empty();
   m_idle = true;
   InvalidateStatusBar(*this);

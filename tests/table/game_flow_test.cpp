@@ -173,9 +173,14 @@ TEST_F(GameFlowTest, BoardResetReturnsToTheIdleTable) {
   const UINT_PTR timers[] = {TIMER_OPEN_GAME_MENU, TIMER_START_TRICK,   TIMER_OPEN_HELP_MENU,
                              TIMER_TRICK_DONE,     TIMER_DEAL_SCORED,   TIMER_USER_ANNOUNCES};
   for (UINT_PTR id : timers) ASSERT_EQ(t.SetTimer(id, 1000, nullptr), id);
+  // A point on the user's dealt hand; the reset paints the board at once.
+  const POINT onHand{270, 450};
+  const COLORREF board = RGB(0, 128, 64);
+  ASSERT_NE(platform::headless::ReadWindowPixel(t.m_hWnd, onHand.x, onHand.y), board);
 
   t.ResetBoard();
 
+  EXPECT_EQ(platform::headless::ReadWindowPixel(t.m_hWnd, onHand.x, onHand.y), board);
   EXPECT_TRUE(t.m_idle);
   EXPECT_TRUE(t.m_busy);
   EXPECT_FALSE(t.m_waitingForCards);
