@@ -10,7 +10,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_WM_CREATE()
   ON_WM_SETFOCUS()
   ON_WM_DESTROY()
-  ON_WM_MOVING()
 END_MESSAGE_MAP()
 
 namespace {
@@ -57,12 +56,6 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra,
   if (m_wndView.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
-
-LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  return CFrameWnd::WindowProc(message, wParam, lParam);
-}
-
-void CMainFrame::OnMoving(UINT fwSide, LPRECT pRect) { CFrameWnd::OnMoving(fwSide, pRect); }
 
 void CMainFrame::StartUp() { m_wndView.StartUp(); }
 

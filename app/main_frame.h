@@ -1,7 +1,6 @@
 // The program's one top-level window: a fixed-size frame whose client area holds the
 // table window over everything but the status bar at the bottom. Focus and commands go
-// to the table window first; clicks and moves over the caption close the table's
-// self-drawn menu. Its destruction is the program's shutdown: the card library is
+// to the table window first. Its destruction is the program's shutdown: the card library is
 // closed, the settings are written and, once the main loop runs, the process ends.
 #pragma once
 #include "afx_wnd.h"
@@ -19,7 +18,6 @@ class CMainFrame : public CFrameWnd {
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   // Exactly caption, system menu and minimise box, in the program's own window class.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // The table window's start-up and main loop; does not return.
   [[noreturn]] void StartUp();
@@ -31,7 +29,6 @@ class CMainFrame : public CFrameWnd {
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnDestroy();
-  afx_msg void OnMoving(UINT fwSide, LPRECT pRect);
 
   DECLARE_MESSAGE_MAP()
 };
