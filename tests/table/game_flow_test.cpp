@@ -200,3 +200,39 @@ TEST_F(GameFlowTest, BoardResetReturnsToTheIdleTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The best-bid line: the holder's shown name, the bid, and the marks of a double and of
+// a redouble that follows it.
+TEST(StatusTextTest, NamesTheHolderAndTheBestBidWithItsMarks) {
+  struct Case {
+    const char* what;
+    int holder;
+    bool doubled, redoubled;
+    std::string tail;  // after "Ani - " and the bid's text
+  };
+  const Case cases[] = {
+      {"plain contract", Seat::Partner, false, false, ""},
+      {"doubled", Seat::Partner, true, false, ", Ք"_arm},
+      {"redoubled", Seat::Partner, true, true, ", ՔՍ"_arm},
+      {"no holder", 0, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CChildView t;
+    t.m_shownName[Seat::Partner] = "Ani";
+    t.m_bestBid.kind = BidKind::Contract;
+    t.m_bestBid.suit = Suit::Hearts;
+    t.m_bestBid.value = 9;
+    t.m_contractHolder = c.holder;
+    t.m_doubled = c.doubled;
+    t.m_redoubled = c.redoubled;
+    t.UpdateStatusText();
+    const std::string expected = c.holder == 0 ? std::string("Դեռ ոչ ոք ոչինչ չի ասել"_arm)
+                                               : "Ani - " + t.m_bestBid.GetText().str() + c.tail;
+    EXPECT_EQ(t.m_statusText.str(), expected);
+  }
+}
+
+}  // namespace
