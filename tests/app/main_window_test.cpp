@@ -6,6 +6,7 @@
 
 #include "armscii.h"
 #include "support/app_messages.h"
+#include "support/thread_registry.h"
 #include "tests/common/child_process.h"
 #include "tests/common/main_window_fixture.h"
 
@@ -117,7 +118,8 @@ TEST_F(MainWindowTest, BestBidPaneShowsTheStatusLine) {
   EXPECT_TRUE(ink().IsRectEmpty()) << "after the board reset";
 }
 
-// Closing the main window while the main loop runs ends the process with status 0.
+// Closing the main window while the main loop runs ends the process with status 0, also
+// while worker threads still run: a registered one and one that nobody ever stops.
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheProcess) {
   child_process::Child child = child_process::StartSelf(
       "ProgramChild.ClosesByTheCloseBox", {.set = {"KEMO_PROGRAM_CHILD=1"}});
@@ -132,6 +134,13 @@ TEST_F(ProgramChild, ClosesByTheCloseBox) {
   if (!std::getenv("KEMO_PROGRAM_CHILD")) GTEST_SKIP() << "run by MainWindowTest only";
   CMainFrame& frame = Open();
   HWND hwnd = frame.m_hWnd;
+  auto worker = [](LPVOID) -> UINT {
+    while (platform::thread::Sleep(10)) {
+    }
+    return 0;
+  };
+  ASSERT_NE(ThreadRegistry::Instance().Start(worker, nullptr), nullptr);
+  ASSERT_NE(AfxBeginThread(worker, nullptr), nullptr);
   bool clicked = false;
   platform::headless::SetIdleHook([&] {
     if (clicked) {
