@@ -1,0 +1,52 @@
+#include "table/settings.h"
+
+#include "armscii.h"
+#include "dialogs/show_armenian_message.h"
+#include "support/login_globals.h"
+#include "support/proxy_password.h"
+#include "support/proxy_settings.h"
+#include "table/child_view.h"
+#include "table/settings_file.h"
+#include "window_api.h"
+
+namespace {
+
+void TellPasswordKeptForRun() {
+  CString text = "Գաղտնաբառերի պահոցը հասանելի չէ։\nՊրոքսիի գաղտնաբառը կհիշվի մինչև ելքը։"_arm;
+  ShowArmenianMessage(text);
+}
+
+}  // namespace
+
+void ReadSettings(CChildView& view) {
+  StoredSettings settings = ReadSettingsFile(kSettingsFileName);
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) view.m_storedName[seat] = settings.storedName[seat];
+  view.m_cardBack = settings.cardBack;
+  view.m_fastAnimation = settings.fastAnimation != 0;
+  view.m_soundOn = settings.soundOn;
+  g_UserName = settings.userName;
+  g_UseProxy = settings.useProxy;
+
+  ProxySettings& proxy = settings.proxy;
+  if (proxy.password.IsEmpty()) {
+    proxy.password = g_ProxyPasswordStore.Fetch();
+  } else {
+    bool kept = g_ProxyPasswordStore.Keep(proxy.password);
+    bool canTell = ::IsWindow(view.GetSafeHwnd()) != FALSE;
+    if (canTell && g_ProxyPasswordStore.TellKeptForRun(proxy.password, kept)) TellPasswordKeptForRun();
+  }
+  SetProxySettings(proxy);
+}
+
+void WriteSettings(const CChildView& view) {
+  StoredSettings settings;
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) settings.storedName[seat] = view.m_storedName[seat];
+  settings.cardBack = view.m_cardBack;
+  settings.fastAnimation = view.m_fastAnimation ? 1 : 0;
+  settings.soundOn = view.m_soundOn;
+  settings.userName = g_UserName;
+  settings.useProxy = g_UseProxy;
+  settings.proxy = g_ProxySettings;
+  WriteSettingsFile(kSettingsFileName, settings);
+  g_ProxyPasswordStore.Keep(g_ProxySettings.password);
+}
