@@ -2,6 +2,7 @@
 
 #include "app/kemo_app.h"
 #include "table/program_run.h"
+#include "table/settings.h"
 #include "cards.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
@@ -62,6 +63,7 @@ void CMainFrame::StartUp() { m_wndView.StartUp(); }
 void CMainFrame::OnDestroy() {
   CFrameWnd::OnDestroy();
   cdtTerm();
+  WriteSettings(m_wndView);
   // While the main loop runs the process ends here: a game may be inside a nested
   // message loop of the table window, which must not run on without its window.
   if (m_wndView.m_mainLoopRunning) EndProgram(0);

@@ -7,6 +7,7 @@
 #include "support/thread_registry.h"
 #include "table/child_view.h"
 #include "table/program_run.h"
+#include "table/settings.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void CChildView::PrepareTable() {
 
   m_nameAsked = false;
   m_loggedIn = false;
+
+  ReadSettings(*this);  // the defaults first, so a missing file leaves them
 
   m_waitingForCards = false;
   ResetBoard();

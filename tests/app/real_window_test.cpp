@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -124,7 +125,24 @@ class RealWindowTest : public ::testing::Test {
   child_process::Child xvfb_, program_;
 };
 
+// settings.dat as this program writes it: four names, card back 55, normal speed, sound
+// on, no login name, no proxy (port 3128), no authorisation, no user, no password.
+std::string SettingsFile() {
+  using namespace std::string_literals;
+  return "Ani\r\nAram\r\nAnna\r\nTigran\r\n"s + "\x37\0\0\0"s + "\x01"s + "\x01\0\0\0"s +
+         "\r\n"s + "\0"s + "\r\n"s + "\x38\x0C\0\0"s + "\0"s + "\r\n\r\n"s;
+}
+
+// Started in a folder with settings.dat, shown, closed by its close box: status 0 and the
+// settings written back as they were read.
 TEST_F(RealWindowTest, StartsShowsItsWindowAndEndsByTheCloseBox) {
+  const auto settings = folder_ / "settings.dat";
+  {
+    std::ofstream out(settings, std::ios::binary);
+    out << SettingsFile();
+  }
+  std::filesystem::last_write_time(settings, std::filesystem::file_time_type::clock::now() - 1h);
+  const auto before = std::filesystem::last_write_time(settings);
   program_ = child_process::Start(
       KEMO_PROGRAM, {.set = {"DISPLAY=" + display_}, .drop = {"KEMO_BACKEND", "WAYLAND_DISPLAY"},
                      .folder = folder_.string()});
@@ -155,6 +173,8 @@ TEST_F(RealWindowTest, StartsShowsItsWindowAndEndsByTheCloseBox) {
     " click 1");
   EXPECT_EQ(WaitForExit(program_.pid, 20s), 0) << child_process::ReadAll(program_.errPath);
   program_.pid = -1;
+  EXPECT_NE(std::filesystem::last_write_time(settings), before) << "settings.dat not written";
+  EXPECT_EQ(child_process::ReadAll(settings.string()), SettingsFile());
 }
 
 }  // namespace
