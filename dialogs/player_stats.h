@@ -1,4 +1,8 @@
-// One seat's counters over a game, for the end-of-game statistics.
+// One seat's counters over a game, for the end-of-game statistics. The table window keeps
+// one record per seat: a new game resets the counters and sets the names, the auction
+// counts passes, doubles and redoubles, the tricks count tricks and card points, and the
+// deal scoring counts the kemo said and the announcements that counted. A plain value:
+// copies carry every field.
 #pragma once
 
 #include "cstring.h"

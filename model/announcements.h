@@ -57,6 +57,13 @@ inline constexpr int NotNext = 102;       // the next opponent does not beat bot
 inline constexpr int BothOpponents = 103; // both opponents beat both S and partner
 }  // namespace AnnouncementRank
 
+// What becomes of a ranked announcement in tricks 2 and 3: its holder shows its cards,
+// and then it counts for its side when that side's announcement counts, or gives it up.
+namespace AnnouncementStatus {
+inline constexpr int Shown = 1;
+inline constexpr int NotShown = 2;
+}  // namespace AnnouncementStatus
+
 // Ranks seat S against the others. k0..k3 and h0..h3 are the kinds and heights of S,
 // S+1, S+2 and S+3 in playing order; leaderPos (1 to 4) is the place in that list of
 // the seat from which the tie-deciding order starts.

@@ -2,6 +2,7 @@
 
 #include "model/card_size.h"
 #include "support/app_messages.h"
+#include "support/process_message.h"
 #include "table/table_timers.h"
 #include "cards.h"
 
@@ -49,8 +50,21 @@ int CChildView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 // step runs, so a step that waits in a message loop cannot see its own timer again.
 void CChildView::OnTimer(UINT_PTR nIDEvent) {
   switch (nIDEvent) {
+    case TIMER_DEAL_SCORED:
+      KillTimer(nIDEvent);
+      // Equal totals at or above the target play on.
+      if (GameIsOver()) {
+        GameOver();
+        return;
+      }
+      try {
+        StartDeal();
+      } catch (const NewGameStarted&) {
+        g_NewGameRequested = 1;  // the message step that dispatched us throws again
+      }
+      return;
     default:
-      break;  // not a timer of the game
+      return;  // not a timer of the game
   }
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/anim_speed_dialog.h"
 #include "dialogs/ask_new_game_dialog.h"
 #include "dialogs/player_stats.h"
+#include "dialogs/score_dialog.h"
 #include "model/announcements.h"
 #include "model/bid.h"
 #include "model/card.h"
@@ -60,6 +61,26 @@ class CChildView : public CWnd {
   bool ValidateDeclaredCombination(const Card* cards, int n);
 
   // --- Deal scoring and the end of a game (scoring.cpp) --------------------------------
+  // At the start of play, after g_TrumpSuit is set: the seat holding the king and queen
+  // of trumps into m_kemoHolder (the user's hand, and against the computer every hand;
+  // the last find wins), and 20 announcement points to its side.
+  void DetectKemoHolder();
+  // After the eighth trick: the deal scored in tens and added to the totals, the score
+  // sheet and details filled and shown, the seats' announcements counted in their
+  // statistics; then TIMER_DEAL_SCORED decides between the next deal and the game's end.
+  void ScoreDeal();
+  // The kemo said and the announcements that counted, into each seat's statistics.
+  void AddAnnouncementStatistics();
+  // The deal's row on the score sheet, the details, and the sheet shown.
+  void ShowDealScore(int oursGain, int theirsGain);
+  // The details of the deal: the sides' card points and each seat's counted
+  // announcements and kemo with their tens.
+  void FillScoreDetails();
+  // A side has 301 or more and the totals differ (equal totals play on).
+  bool GameIsOver() const;
+  // The end of a game: the statistics window (modal), the board reset, and the question
+  // whether to play again a game of the same kind.
+  void GameOver();
 
   // (end of deal scoring)
 
@@ -306,6 +327,7 @@ class CChildView : public CWnd {
   // --- Member dialogs, built in this order ----------------------------------------------
   // Modeless, created once by PrepareTable, hidden and shown again.
   CAboutBox m_aboutBox;
+  CScoreDialog m_scoreDialog;  // holds the score details
   CAskNewGameDialog m_askNewGameDialog;
   CAnimSpeedDialog m_animSpeedDialog;
 

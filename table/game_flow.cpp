@@ -1,6 +1,7 @@
 // From a request for a new game to the start of each deal's auction, and the reset of
 // the board when a game ends or is abandoned.
 #include "armscii.h"
+#include "dialogs/score_table.h"
 #include "model/deal.h"
 #include "support/app_messages.h"
 #include "support/process_message.h"
@@ -84,12 +85,15 @@ void CChildView::NewGame() {
   m_dealNumber = 0;
   m_totalOurs = 0;
   m_totalTheirs = 0;
+  g_ScoreRowCount = 0;
   ClearSpeechBubbles();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) m_stats[seat].Reset();
   // StartDeal moves the first bidder on before the first deal: the user opens it.
   m_firstBidder = 0;
-  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+    g_ScoreNames[seat - 1] = m_shownName[seat];
     m_stats[seat].name = m_shownName[seat];
+  }
   if (m_hWnd != nullptr) {
     CClientDC dc(this);
     DrawNameYou(&dc);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "dialogs/score_table.h"
 #include "support/app_messages.h"
 #include "support/process_message.h"
 #include "support/thread_registry.h"
@@ -39,11 +40,14 @@ void CChildView::PrepareTable() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   CreateModeless(m_aboutBox, this);
+  CreateModeless(m_scoreDialog, this);
+  CreateModeless(m_scoreDialog.m_detailsDialog, &m_scoreDialog);  // owned by the sheet
   CreateModeless(m_askNewGameDialog, this);
   CreateModeless(m_animSpeedDialog, this);
 
   SetFocus();
   m_dealNumber = 0;
+  g_ScoreRowCount = 0;
 
   const CRect seatWindow(30, 30, 30, 30);
   m_opponent1Player.Create(nullptr, "1", WS_CHILD, seatWindow, this, kOpponent1WindowId);

@@ -87,7 +87,8 @@ TEST_F(GameFlowTest, NewGameAgainstTheComputerDealsAndOpensTheAuction) {
   ExpectAuctionStart(t);
 }
 
-// Each deal of a game moves the first bidder on by one seat, starting with the user.
+// Each deal of a game moves the first bidder on by one seat, starting with the user; the
+// next deal starts when a scored deal's timer fires and the game is not over.
 TEST_F(GameFlowTest, FirstBidderTakesTurnsDealByDeal) {
   Open();
   CChildView& t = Table();
@@ -96,10 +97,42 @@ TEST_F(GameFlowTest, FirstBidderTakesTurnsDealByDeal) {
                           Seat::You};
   for (int deal = 1; deal <= 5; ++deal) {
     SCOPED_TRACE(testing::Message() << "deal " << deal);
-    if (deal > 1) t.StartDeal();
+    if (deal > 1) RunLoop({[&] { t.SetTimer(TIMER_DEAL_SCORED, 1, nullptr); }});
     EXPECT_EQ(t.m_dealNumber, deal);
     EXPECT_EQ(t.m_firstBidder, expected[deal - 1]);
     ExpectAuctionStart(t);
+  }
+}
+
+// After a scored deal: another deal unless a side has reached 301 with unequal totals;
+// the game's end leaves the table idle with the new-game question shown.
+TEST_F(GameFlowTest, AScoredDealLeadsToTheNextDealOrTheGamesEnd) {
+  struct Case {
+    int ours, theirs;
+    bool over;
+  };
+  const Case cases[] = {{0, 0, false}, {300, 290, false}, {301, 301, false},
+                        {301, 300, true}, {120, 320, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ours << " to " << c.theirs);
+    TearDown();
+    SetUp();
+    Open();
+    CChildView& t = Table();
+    StartComputerGame();
+    t.m_totalOurs = c.ours;
+    t.m_totalTheirs = c.theirs;
+    std::vector<std::function<void()>> steps{[&] { t.SetTimer(TIMER_DEAL_SCORED, 1, nullptr); }};
+    // The statistics at the game's end wait for the player to close them.
+    if (c.over) steps.push_back([] { platform::headless::KeyPress(VK_ESCAPE); });
+    RunLoop(steps);
+    EXPECT_EQ(t.m_idle, c.over);
+    EXPECT_EQ(::IsWindowVisible(t.m_askNewGameDialog.m_hWnd) != FALSE, c.over);
+    if (!c.over) {
+      EXPECT_EQ(t.m_dealNumber, 2);
+      EXPECT_EQ(t.m_firstBidder, Seat::Opponent1);
+    }
+    EXPECT_FALSE(t.KillTimer(TIMER_DEAL_SCORED));
   }
 }
 

@@ -3,53 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "model/deal.h"
 #include "table/child_view.h"
 #include "tests/common/cards_text.h"
+#include "tests/common/random_deal.h"
 
 using cards_text::CardText;
 using cards_text::HandText;
 using cards_text::TrickText;
 using cards_text::TrumpScope;
+using random_deal::CardsOf;
+using random_deal::Deal;
+using random_deal::DealAsTheGameDoes;
 
 namespace {
-
-struct Deal {
-  DealtHand dealt[5];  // by seat
-
-  std::string Text() const {
-    std::ostringstream out;
-    for (int seat = 1; seat <= 4; ++seat) out << "\n  seat " << seat << ":" << HandText(dealt[seat]);
-    return out.str();
-  }
-};
-
-// The offline deal: a deck of the 32 cards, 8 each for seats 1 to 4, each hand sorted.
-Deal DealAsTheGameDoes() {
-  unsigned char deck[52];
-  std::memset(deck, 1, sizeof deck);
-  for (int i = 4; i < SuitRankToCardIndex(Suit::Clubs, 7); ++i) deck[i] = 0;
-  Deal d;
-  for (int seat = 1; seat <= 4; ++seat) {
-    DealRandomCards(d.dealt[seat], deck, 32 - 8 * (seat - 1), 8);
-    SortHand(d.dealt[seat]);
-  }
-  return d;
-}
-
-std::vector<Card> CardsOf(const Hand& h) {
-  std::vector<Card> out;
-  for (int s = 0; s < 4; ++s) {
-    for (int i = 0; i < h.group[s].count; ++i) out.push_back(Card(s, h.group[s].rank[i]));
-  }
-  return out;
-}
 
 // Plays one deal under the given trump; the seat of place k in the trick is checked by
 // the table's rule for that place, with its hand as the table's user hand.
