@@ -1,6 +1,7 @@
 // The program's one top-level window: a fixed-size frame whose client area holds the
 // table window over everything but the status bar at the bottom. Focus and commands go
-// to the table window first. Its destruction is the program's shutdown: the card library is
+// to the table window first; clicks and moves over the caption close the table's
+// self-drawn menu. Its destruction is the program's shutdown: the card library is
 // closed, the settings are written and, once the main loop runs, the process ends.
 #pragma once
 #include "afx_wnd.h"
@@ -18,6 +19,9 @@ class CMainFrame : public CFrameWnd {
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   // Exactly caption, system menu and minimise box, in the program's own window class.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // A click on the caption or border closes the table's drop-down menu; moving onto them
+  // takes the light off its menu bar.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // The table window's start-up and main loop; does not return.
   [[noreturn]] void StartUp();

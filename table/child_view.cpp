@@ -50,6 +50,10 @@ int CChildView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 // step runs, so a step that waits in a message loop cannot see its own timer again.
 void CChildView::OnTimer(UINT_PTR nIDEvent) {
   switch (nIDEvent) {
+    case TIMER_OPEN_GAME_MENU:
+    case TIMER_OPEN_HELP_MENU:
+      OnMenuTimer(nIDEvent);
+      return;
     case TIMER_DEAL_SCORED:
       KillTimer(nIDEvent);
       // Equal totals at or above the target play on.

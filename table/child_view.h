@@ -236,6 +236,74 @@ class CChildView : public CWnd {
   // (end of board drawing and animations)
 
   // --- Menu and input (menu.cpp, input.cpp) ----------------------------------------------
+  // The menu drawn in the strip at the top of the table (menu_items.h has its items and
+  // their places): m_openMenu says which drop-downs are open, m_hoverMenuItem which item
+  // is lit under the pointer.
+  //
+  // One item lit or unlit into a new client DC; a bar item is not drawn unlit while its
+  // drop-down is open.
+  void DrawMenuItem(int id, bool lit, bool enabled);
+  void DrawMenuItemInto(CDC* dc, int id, bool lit, bool enabled);
+  // The item under a point of the client area, 0 for none.
+  int HitTestMenu(int x, int y);
+  // Whether an item may be chosen now: "Հաշիվը", "Նայել նախորդ քայլը", "Ասել" and
+  // "Ցույց տալ" by their flags, all others always.
+  bool IsMenuItemEnabled(int id) const;
+  // Each draws its drop-down with its items unlit and records it as open.
+  void OpenGameMenu(CDC* dc);
+  void OpenHelpMenu();
+  void OpenAnnounceMenu();
+  void OpenNewGameMenu();
+  void DrawGameMenu(CDC* dc);
+  void DrawHelpMenu(CDC* dc);
+  void DrawAnnounceMenu(CDC* dc);
+  void DrawNewGameMenu(CDC* dc);
+  // Each repaints the board beneath its drop-down and records it as closed; closing a
+  // sub-menu repairs the game drop-down's edge it covered, closing the game drop-down
+  // closes its sub-menus first.
+  void CloseGameMenu();
+  void CloseHelpMenu();
+  void CloseAnnounceMenu();
+  void CloseNewGameMenu();
+  // Closes whatever is open and draws its bar item unlit (a click on the main window's
+  // frame).
+  void CloseMenus();
+  // Unlights a lit bar item while no drop-down is open (the pointer left for the frame).
+  void ResetMenuHover();
+  // The open drop-downs and lit items again, over a full repaint.
+  void RedrawMenus(CDC* dc);
+  // The timer branches that open a drop-down after a click on its bar item; false for
+  // any other timer.
+  bool OnMenuTimer(UINT_PTR id);
+
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+
+  // The menu's part of a pointer move to item `id` (0: off the menus).
+  void MenuPointerMoved(int id);
+  // The menu's part of a click on item `id`; false when the click belongs to the board.
+  bool MenuClicked(int id, CPoint point);
+  // Closes the open drop-down and unlights its bar item.
+  void CloseOpenDropDown();
+  // The action of a chosen item.
+  void RunMenuItem(int id);
+  // "Հաշիվը" and F9: while a score exists, the score sheet and its details centred on
+  // the table window and the sheet shown (the details wait for their button).
+  void ShowScore();
+  // A modeless dialog centred on the table window's screen rectangle and shown.
+  void ShowCentred(CWnd& dialog);
+  // The user's announcement of a kind: the kind is recorded and TIMER_USER_ANNOUNCES
+  // runs it.
+  void ChooseAnnouncement(int kind);
+  static int AnnouncementKeyKind(UINT key);
+  // A click on the board, outside the menu.
+  void OnBoardClick(CPoint point);
+  // The seat whose name label holds the point (client coordinates), 0 for none.
+  int NameLabelAt(CPoint point);
+  // Opens a document (in the current folder) or a web address with the desktop's opener.
+  void OpenWithShell(const char* target);
 
   // (end of menu and input)
 
