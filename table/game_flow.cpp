@@ -2,6 +2,7 @@
 // the board when a game ends or is abandoned.
 #include "armscii.h"
 #include "dialogs/score_table.h"
+#include "dialogs/your_name_dialog.h"
 #include "model/deal.h"
 #include "support/app_messages.h"
 #include "support/process_message.h"
@@ -59,10 +60,18 @@ bool CChildView::StartGameAgainstComputer() {
     return false;
   }
   m_offline = true;
+  if (!m_nameAsked) {
+    CYourNameDialog greeting(m_storedName[Seat::You]);
+    if (greeting.DoModal() != IDOK) return false;
+    m_storedName[Seat::You] = greeting.GetName();
+  }
   InvalidateNames();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
     m_shownName[seat] = m_storedName[seat];
   m_nameAsked = true;
+  m_opponent1Player.SetLocal(true);
+  m_partnerPlayer.SetLocal(true);
+  m_opponent2Player.SetLocal(true);
   return true;
 }
 
@@ -136,6 +145,10 @@ void CChildView::StartDeal() {
   m_cardPointsTheirs = 0;
 
   DealCards();
+  m_opponent1Player.NewDeal(m_dealtHand[Seat::Opponent1], m_firstBidder);
+  m_partnerPlayer.NewDeal(m_dealtHand[Seat::Partner], m_firstBidder);
+  m_opponent2Player.NewDeal(m_dealtHand[Seat::Opponent2], m_firstBidder);
+  // The auction itself comes with the auction flow: the deal stands at its start.
   ResetAuction();
 }
 
@@ -152,6 +165,40 @@ void CChildView::DealCards() {
     if (seat == Seat::You) m_userHand.CopyFrom(m_dealtHand[seat]);
   }
   DrawDealtHands();
+}
+
+LRESULT CChildView::OnCardBackChosen(WPARAM, LPARAM) {
+  m_cardBack = m_chooseDeckDialog.m_deck + 54;
+  if (m_hWnd != nullptr) {
+    CClientDC dc(this);
+    DrawHandOpponent1(&dc);
+    DrawHandPartner(&dc);
+    DrawHandOpponent2(&dc);
+  }
+  return 0;
+}
+
+LRESULT CChildView::OnNamesChanged(WPARAM, LPARAM) {
+  m_storedName[Seat::Opponent1] = m_playersNamesDialog.m_leftOpponentName;
+  m_storedName[Seat::Partner] = m_playersNamesDialog.m_partnerName;
+  m_storedName[Seat::Opponent2] = m_playersNamesDialog.m_rightOpponentName;
+  if (m_idle || !m_offline) return 0;
+  const int others[] = {Seat::Opponent1, Seat::Partner, Seat::Opponent2};
+  auto invalidateOthers = [&] {
+    if (m_hWnd == nullptr) return;
+    CRect r;
+    for (int seat : others) InvalidateRect(GetNameRect(seat, &r), TRUE);
+  };
+  invalidateOthers();
+  for (int seat : others) m_shownName[seat] = m_storedName[seat];
+  invalidateOthers();  // the new names may be longer
+  for (int seat : others) {
+    g_ScoreNames[seat - 1] = m_storedName[seat];
+    m_stats[seat].name = m_storedName[seat];
+  }
+  UpdateStatusText();
+  InvalidateStatusBar(*this);
+  return 0;
 }
 
 void CChildView::ResetAuction() {

@@ -106,7 +106,8 @@ TEST_F(MainWindowTest, BestBidPaneShowsTheStatusLine) {
   };
   EXPECT_TRUE(ink().IsRectEmpty()) << "idle table";
 
-  RunLoop({[&] { frame.m_wndView.PostMessage(WM_APP_NEW_GAME); }});
+  RunLoop({[&] { frame.m_wndView.PostMessage(WM_APP_NEW_GAME); },
+           [] { platform::headless::KeyPress(VK_RETURN); }});  // the greeting
   ASSERT_EQ(frame.m_wndView.m_statusText, CString("Դեռ ոչ ոք ոչինչ չի ասել"_arm));
   CRect text = ink();
   EXPECT_FALSE(text.IsRectEmpty()) << "the auction's status line";

@@ -16,9 +16,17 @@ using cards_text::CardText;
 
 class GameFlowTest : public mainwindow::MainWindowTest {
  protected:
-  // Starts a game against the computer through the new-game message.
-  void StartComputerGame() {
-    RunLoop({[&] { Table().PostMessage(WM_APP_NEW_GAME); }});
+  // Starts a game against the computer through the new-game message; the greeting of
+  // the run's first game gets `typed` after the stored name, then Enter.
+  void StartComputerGame(const char* typed = "") {
+    std::vector<std::function<void()>> steps{[&] { Table().PostMessage(WM_APP_NEW_GAME); }};
+    if (!Table().m_nameAsked) {
+      steps.push_back([typed] {
+        platform::headless::TypeText(typed);
+        platform::headless::KeyPress(VK_RETURN);
+      });
+    }
+    RunLoop(steps);
     ASSERT_FALSE(Table().m_idle);
   }
 };
@@ -76,15 +84,30 @@ void ExpectAuctionStart(const CChildView& t) {
 TEST_F(GameFlowTest, NewGameAgainstTheComputerDealsAndOpensTheAuction) {
   Open();
   CChildView& t = Table();
+  t.m_storedName[Seat::You] = "";
   t.m_storedName[Seat::Partner] = "Partner";
-  StartComputerGame();
+  StartComputerGame("Ani");
   EXPECT_TRUE(t.m_offline);
+  EXPECT_EQ(t.m_storedName[Seat::You], CString("Ani"));  // typed in the greeting
+  EXPECT_EQ(t.m_shownName[Seat::You], CString("Ani"));
   EXPECT_TRUE(t.m_scoreAvailable);
   EXPECT_EQ(t.m_dealNumber, 1);
   EXPECT_EQ(t.m_firstBidder, Seat::You);
   EXPECT_EQ(t.m_shownName[Seat::Partner], CString("Partner"));
   EXPECT_EQ(t.m_stats[Seat::Partner].name, CString("Partner"));
   ExpectAuctionStart(t);
+}
+
+// The greeting before the run's first game: leaving it starts nothing.
+TEST_F(GameFlowTest, LeavingTheGreetingStartsNoGame) {
+  Open();
+  CChildView& t = Table();
+  RunLoop({[&] { t.PostMessage(WM_APP_NEW_GAME); },
+           [] { platform::headless::KeyPress(VK_ESCAPE); }});
+  EXPECT_TRUE(t.m_idle);
+  EXPECT_FALSE(t.m_nameAsked);
+  EXPECT_EQ(t.m_dealNumber, 0);
+  EXPECT_TRUE(t.m_statusText.IsEmpty());
 }
 
 // Each deal of a game moves the first bidder on by one seat, starting with the user; the
