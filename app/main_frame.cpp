@@ -2,6 +2,7 @@
 
 #include "app/kemo_app.h"
 #include "table/program_run.h"
+#include "table/settings.h"
 #include "cards.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
@@ -10,7 +11,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_WM_CREATE()
   ON_WM_SETFOCUS()
   ON_WM_DESTROY()
-  ON_WM_MOVING()
 END_MESSAGE_MAP()
 
 namespace {
@@ -66,13 +66,12 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 
-void CMainFrame::OnMoving(UINT fwSide, LPRECT pRect) { CFrameWnd::OnMoving(fwSide, pRect); }
-
 void CMainFrame::StartUp() { m_wndView.StartUp(); }
 
 void CMainFrame::OnDestroy() {
   CFrameWnd::OnDestroy();
   cdtTerm();
+  WriteSettings(m_wndView);
   // While the main loop runs the process ends here: a game may be inside a nested
   // message loop of the table window, which must not run on without its window.
   if (m_wndView.m_mainLoopRunning) EndProgram(0);

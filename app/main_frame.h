@@ -19,6 +19,8 @@ class CMainFrame : public CFrameWnd {
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   // Exactly caption, system menu and minimise box, in the program's own window class.
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // A click on the caption or border closes the table's drop-down menu; moving onto them
+  // takes the light off its menu bar.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // The table window's start-up and main loop; does not return.
@@ -31,7 +33,6 @@ class CMainFrame : public CFrameWnd {
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnDestroy();
-  afx_msg void OnMoving(UINT fwSide, LPRECT pRect);
 
   DECLARE_MESSAGE_MAP()
 };

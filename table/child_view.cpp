@@ -2,6 +2,7 @@
 
 #include "model/card_size.h"
 #include "support/app_messages.h"
+#include "support/process_message.h"
 #include "table/table_timers.h"
 #include "cards.h"
 
@@ -20,6 +21,14 @@ BEGIN_MESSAGE_MAP(CChildView, CWnd)
   ON_WM_SETCURSOR()
   ON_UPDATE_COMMAND_UI(kStatusPaneId, UpdateStatusPane)
   ON_MESSAGE(WM_APP_BID_CHOSEN, OnBidChosen)
+  ON_MESSAGE(WM_APP_BID_SENT, OnBidSent)
+  ON_MESSAGE(WM_APP_MOVE_SENT, OnMoveSent)
+  ON_MESSAGE(WM_APP_ANNOUNCEMENT_SENT, OnAnnouncementSent)
+  ON_MESSAGE(WM_APP_BOY_SENT, OnBoySent)
+  ON_MESSAGE(WM_APP_SHOW_SENT, OnShowSent)
+  ON_MESSAGE(WM_APP_MY_CARDS_RECEIVED, OnMyCardsReceived)
+  ON_MESSAGE(WM_APP_CARD_BACK_CHOSEN, OnCardBackChosen)
+  ON_MESSAGE(WM_APP_NAMES_CHANGED, OnNamesChanged)
   ON_MESSAGE(WM_APP_ANIM_SPEED_CHOSEN, OnAnimSpeedChosen)
   ON_MESSAGE(WM_APP_NEW_GAME, OnNewGameRequest)
   ON_WM_KEYDOWN()
@@ -53,20 +62,33 @@ void CChildView::OnTimer(UINT_PTR nIDEvent) {
     case TIMER_OPEN_GAME_MENU:
     case TIMER_OPEN_HELP_MENU:
       OnMenuTimer(nIDEvent);
-      break;
+      return;
     case TIMER_START_TRICK:
       KillTimer(nIDEvent);
       StartTrick();
-      break;
+      return;
     case TIMER_TRICK_DONE:
       OnTrickDone();
-      break;
+      return;
     case TIMER_USER_ANNOUNCES:
       KillTimer(nIDEvent);
       OnUserAnnounce();
-      break;
+      return;
+    case TIMER_DEAL_SCORED:
+      KillTimer(nIDEvent);
+      // Equal totals at or above the target play on.
+      if (GameIsOver()) {
+        GameOver();
+        return;
+      }
+      try {
+        StartDeal();
+      } catch (const NewGameStarted&) {
+        g_NewGameRequested = 1;  // the message step that dispatched us throws again
+      }
+      return;
     default:
-      break;  // not a timer of the game
+      return;  // not a timer of the game
   }
 }
 

@@ -10,6 +10,9 @@
 #include "dialogs/about_box.h"
 #include "dialogs/anim_speed_dialog.h"
 #include "dialogs/ask_new_game_dialog.h"
+#include "dialogs/choose_deck_dialog.h"
+#include "dialogs/last_trick_dialog.h"
+#include "dialogs/players_names_dialog.h"
 #include "dialogs/player_stats.h"
 #include "dialogs/score_dialog.h"
 #include "dialogs/vekam_dialog.h"
@@ -119,6 +122,8 @@ class CChildView : public CWnd {
   // Rebuilds m_statusText, the best-bid line of the status bar: the holder's name and the
   // best bid with its double and redouble marks, or the nobody-has-bid text.
   void UpdateStatusText();
+  // Invalidates the four name labels (before the names change).
+  void InvalidateNames();
 
   // The second half of the program's start (dialogs, seat windows, the idle table), then
   // the main loop; ends the process and does not return.
@@ -141,6 +146,24 @@ class CChildView : public CWnd {
   afx_msg LRESULT OnNewGameRequest(WPARAM wParam, LPARAM lParam);
   // WM_APP_ANIM_SPEED_CHOSEN: takes the speed chosen in m_animSpeedDialog.
   afx_msg LRESULT OnAnimSpeedChosen(WPARAM wParam, LPARAM lParam);
+  // WM_APP_CARD_BACK_CHOSEN: takes the back chosen in m_chooseDeckDialog and redraws the
+  // other seats' hands with it.
+  afx_msg LRESULT OnCardBackChosen(WPARAM wParam, LPARAM lParam);
+  // WM_APP_NAMES_CHANGED: takes the three names of m_playersNamesDialog as the stored
+  // names; during a game against the computer the seats, the score sheet, the statistics
+  // and the status line take them at once.
+  afx_msg LRESULT OnNamesChanged(WPARAM wParam, LPARAM lParam);
+  // The results of the threads that send the user's moves: a failed request ends the
+  // program (a message, then the main window is destroyed); an accepted one needs
+  // nothing.
+  afx_msg LRESULT OnBidSent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMoveSent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnAnnouncementSent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnBoySent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnShowSent(WPARAM wParam, LPARAM lParam);
+  // The user's dealt cards from the server: they become his dealt hand and the deal's
+  // wait ends; a failed fetch ends the program like a failed request.
+  afx_msg LRESULT OnMyCardsReceived(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  public:
@@ -647,7 +670,10 @@ class CChildView : public CWnd {
   // Modeless, created once by PrepareTable, hidden and shown again.
   CAboutBox m_aboutBox;
   CScoreDialog m_scoreDialog;  // holds the score details
+  CLastTrickDialog m_lastTrickDialog;
   CAskNewGameDialog m_askNewGameDialog;
+  CChooseDeckDialog m_chooseDeckDialog;
+  CPlayersNamesDialog m_playersNamesDialog;
   CAnimSpeedDialog m_animSpeedDialog;
   // The auction panel, a child of the table: its window is created at the user's first
   // turn of an auction and destroyed when the auction ends.

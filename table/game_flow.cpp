@@ -1,6 +1,7 @@
 // From a request for a new game to the start of each deal's auction, and the reset of
 // the board when a game ends or is abandoned.
 #include "dialogs/score_table.h"
+#include "dialogs/your_name_dialog.h"
 #include "model/deal.h"
 #include "support/app_messages.h"
 #include "support/process_message.h"
@@ -24,6 +25,15 @@ constexpr int kHandSize = 8;
 
 }  // namespace
 
+void CChildView::InvalidateNames() {
+  if (m_hWnd == nullptr) return;
+  CRect r;
+  InvalidateRect(GetNameRectYou(&r), TRUE);
+  InvalidateRect(GetNameRectOpponent1(&r), TRUE);
+  InvalidateRect(GetNameRectPartner(&r), TRUE);
+  InvalidateRect(GetNameRectOpponent2(&r), TRUE);
+}
+
 LRESULT CChildView::OnNewGameRequest(WPARAM, LPARAM) {
   if (!m_idle) {
     g_NewGameRequested = 1;
@@ -40,11 +50,17 @@ LRESULT CChildView::OnNewGameRequest(WPARAM, LPARAM) {
 bool CChildView::StartGameAgainstComputer() {
   if (!m_idle) {
     m_pendingGameKind = 1;
-    m_askNewGameDialog.CenterWindow(this);
+    CenterWindowOnView(&m_askNewGameDialog, false);
     m_askNewGameDialog.ShowWindow(SW_SHOW);
     return false;
   }
   m_offline = true;
+  if (!m_nameAsked) {
+    CYourNameDialog greeting(m_storedName[Seat::You]);
+    if (greeting.DoModal() != IDOK) return false;
+    m_storedName[Seat::You] = greeting.GetName();
+  }
+  InvalidateNames();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
     m_shownName[seat] = m_storedName[seat];
   m_nameAsked = true;
@@ -57,7 +73,7 @@ bool CChildView::StartGameAgainstComputer() {
 bool CChildView::StartOnlineGame() {
   if (!m_idle) {
     m_pendingGameKind = 0;
-    m_askNewGameDialog.CenterWindow(this);
+    CenterWindowOnView(&m_askNewGameDialog, false);
     m_askNewGameDialog.ShowWindow(SW_SHOW);
     return false;
   }
@@ -76,12 +92,20 @@ void CChildView::NewGame() {
   g_ScoreRowCount = 0;
   DestroyAuctionPanel();
   if (m_showButton.m_hWnd) m_showButton.DestroyWindow();
+  ClearSpeechBubbles();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) m_stats[seat].Reset();
   // StartDeal moves the first bidder on before the first deal: the user opens it.
   m_firstBidder = 0;
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
     g_ScoreNames[seat - 1] = m_shownName[seat];
     m_stats[seat].name = m_shownName[seat];
+  }
+  if (m_hWnd != nullptr) {
+    CClientDC dc(this);
+    DrawNameYou(&dc);
+    DrawNameOpponent1(&dc);
+    DrawNamePartner(&dc);
+    DrawNameOpponent2(&dc);
   }
   try {
     StartDeal();
@@ -140,6 +164,40 @@ void CChildView::DealCards() {
   DrawDealtHands();
 }
 
+LRESULT CChildView::OnCardBackChosen(WPARAM, LPARAM) {
+  m_cardBack = m_chooseDeckDialog.m_deck + 54;
+  if (m_hWnd != nullptr) {
+    CClientDC dc(this);
+    DrawHandOpponent1(&dc);
+    DrawHandPartner(&dc);
+    DrawHandOpponent2(&dc);
+  }
+  return 0;
+}
+
+LRESULT CChildView::OnNamesChanged(WPARAM, LPARAM) {
+  m_storedName[Seat::Opponent1] = m_playersNamesDialog.m_leftOpponentName;
+  m_storedName[Seat::Partner] = m_playersNamesDialog.m_partnerName;
+  m_storedName[Seat::Opponent2] = m_playersNamesDialog.m_rightOpponentName;
+  if (m_idle || !m_offline) return 0;
+  const int others[] = {Seat::Opponent1, Seat::Partner, Seat::Opponent2};
+  auto invalidateOthers = [&] {
+    if (m_hWnd == nullptr) return;
+    CRect r;
+    for (int seat : others) InvalidateRect(GetNameRect(seat, &r), TRUE);
+  };
+  invalidateOthers();
+  for (int seat : others) m_shownName[seat] = m_storedName[seat];
+  invalidateOthers();  // the new names may be longer
+  for (int seat : others) {
+    g_ScoreNames[seat - 1] = m_storedName[seat];
+    m_stats[seat].name = m_storedName[seat];
+  }
+  UpdateStatusText();
+  InvalidateStatusBar(*this);
+  return 0;
+}
+
 void CChildView::ResetBoard() {
   ThreadRegistry::Instance().KillAll();
   if (m_hWnd != nullptr) {
@@ -168,7 +226,10 @@ void CChildView::ResetBoard() {
   // The user's turn in an abandoned auction is over with the panel.
   DestroyAuctionPanel();
   m_waitingForAuctionDialog = false;
-  if (m_hWnd != nullptr) Invalidate();
+  if (m_hWnd != nullptr) {
+    CClientDC dc(this);
+    PaintBoard(&dc);
+  }
   m_statusText.Empty();
   m_idle = true;
   InvalidateStatusBar(*this);

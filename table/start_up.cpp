@@ -1,13 +1,14 @@
 // The second half of the program's start, and its main loop.
-#include <cstdlib>
 #include <ctime>
 
 #include "dialogs/score_table.h"
+#include "model/random_source.h"
 #include "support/app_messages.h"
 #include "support/process_message.h"
 #include "support/thread_registry.h"
 #include "table/child_view.h"
 #include "table/program_run.h"
+#include "table/settings.h"
 
 namespace {
 
@@ -36,12 +37,15 @@ void CChildView::StartUp() {
 }
 
 void CChildView::PrepareTable() {
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  SeedRandomNumbers(static_cast<unsigned>(std::time(nullptr)));
 
   CreateModeless(m_aboutBox, this);
   CreateModeless(m_scoreDialog, this);
   CreateModeless(m_scoreDialog.m_detailsDialog, &m_scoreDialog);  // owned by the sheet
+  CreateModeless(m_lastTrickDialog, this);
   CreateModeless(m_askNewGameDialog, this);
+  CreateModeless(m_chooseDeckDialog, this);
+  CreateModeless(m_playersNamesDialog, this);
   CreateModeless(m_animSpeedDialog, this);
 
   SetFocus();
@@ -55,6 +59,11 @@ void CChildView::PrepareTable() {
 
   m_nameAsked = false;
   m_loggedIn = false;
+  m_opponent1Player.SetServerPlayer(2);
+  m_partnerPlayer.SetServerPlayer(3);
+  m_opponent2Player.SetServerPlayer(4);
+
+  ReadSettings(*this);  // the defaults first, so a missing file leaves them
 
   m_waitingForCards = false;
   ResetBoard();

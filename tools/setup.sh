@@ -8,7 +8,8 @@ packages=(cmake g++ make pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev
           dbus-daemon gnome-keyring xdg-utils
           espeak-ng
-          xvfb libxtst-dev)  # real-window tests: a virtual X display and synthetic input
+          xvfb libxtst-dev  # real-window tests: a virtual X display and synthetic input
+          xdotool x11-apps)  # the program's real-window test: input from outside, screen dump
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

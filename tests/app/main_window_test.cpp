@@ -6,6 +6,7 @@
 
 #include "armscii.h"
 #include "support/app_messages.h"
+#include "support/thread_registry.h"
 #include "tests/common/child_process.h"
 #include "tests/common/main_window_fixture.h"
 
@@ -105,7 +106,8 @@ TEST_F(MainWindowTest, BestBidPaneShowsTheStatusLine) {
   };
   EXPECT_TRUE(ink().IsRectEmpty()) << "idle table";
 
-  RunLoop({[&] { frame.m_wndView.PostMessage(WM_APP_NEW_GAME); }});
+  RunLoop({[&] { frame.m_wndView.PostMessage(WM_APP_NEW_GAME); },
+           [] { platform::headless::KeyPress(VK_RETURN); }});  // the greeting
   ASSERT_EQ(frame.m_wndView.m_statusText, CString("Դեռ ոչ ոք ոչինչ չի ասել"_arm));
   CRect text = ink();
   EXPECT_FALSE(text.IsRectEmpty()) << "the auction's status line";
@@ -117,21 +119,35 @@ TEST_F(MainWindowTest, BestBidPaneShowsTheStatusLine) {
   EXPECT_TRUE(ink().IsRectEmpty()) << "after the board reset";
 }
 
-// Closing the main window while the main loop runs ends the process with status 0.
-TEST_F(MainWindowTest, ClosingTheWindowEndsTheProcess) {
+// Closing the main window while the main loop runs writes the settings and ends the
+// process with status 0, also while worker threads still run: a registered one and one
+// that nobody ever stops.
+TEST_F(MainWindowTest, ClosingTheWindowWritesTheSettingsAndEndsTheProcess) {
   child_process::Child child = child_process::StartSelf(
-      "ProgramChild.ClosesByTheCloseBox", {.set = {"KEMO_PROGRAM_CHILD=1"}});
+      "ProgramChild.ClosesByTheCloseBox", {.set = {"KEMO_PROGRAM_CHILD=" + folder_.string()}});
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(ExitCodeOf(child.pid), 0) << ReadAll(child.errPath);
+  EXPECT_EQ(ReadAll((folder_ / "settings.dat").string()).rfind("Child\r\n", 0), 0u)
+      << "settings.dat does not hold the name of this run";
   std::remove(child.errPath.c_str());
 }
 
 class ProgramChild : public mainwindow::MainWindowTest {};
 
 TEST_F(ProgramChild, ClosesByTheCloseBox) {
-  if (!std::getenv("KEMO_PROGRAM_CHILD")) GTEST_SKIP() << "run by MainWindowTest only";
+  const char* folder = std::getenv("KEMO_PROGRAM_CHILD");
+  if (!folder) GTEST_SKIP() << "run by MainWindowTest only";
+  std::filesystem::current_path(folder);
   CMainFrame& frame = Open();
+  frame.m_wndView.m_storedName[Seat::You] = "Child";
   HWND hwnd = frame.m_hWnd;
+  auto worker = [](LPVOID) -> UINT {
+    while (platform::thread::Sleep(10)) {
+    }
+    return 0;
+  };
+  ASSERT_NE(ThreadRegistry::Instance().Start(worker, nullptr), nullptr);
+  ASSERT_NE(AfxBeginThread(worker, nullptr), nullptr);
   bool clicked = false;
   platform::headless::SetIdleHook([&] {
     if (clicked) {

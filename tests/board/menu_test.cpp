@@ -280,6 +280,7 @@ TEST_F(MenuTest, FrameClicksAndMovesCloseTheMenuAndUnlightTheBar) {
 }
 
 TEST_F(MenuTest, NewGameItemsAndKeysStartAGameOrAskFirst) {
+  View().m_nameAsked = true;  // the greeting of the run's first game was answered before
   OpenGame();
   MoveTo(InRow(MenuItem::NewGame));
   ClickAt(InRow(MenuItem::AgainstComputer));

@@ -59,8 +59,9 @@ class MainWindowTest : public ::testing::Test {
   }
   CChildView& Table() { return frame_->m_wndView; }
 
-  // Runs the main loop; whenever it waits, the next step runs. When the steps are used
-  // up the loop is ended (WM_QUIT). Returns once the loop has ended.
+  // Runs the main loop; whenever it waits, the next step runs (each step must queue
+  // something, input or a message, or the wait goes on). When the steps are used up the
+  // loop is ended (WM_QUIT). Returns once the loop has ended.
   void RunLoop(std::vector<std::function<void()>> steps = {}) {
     auto next = std::make_shared<size_t>(0);
     platform::headless::SetIdleHook([steps = std::move(steps), next] {

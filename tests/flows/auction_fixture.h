@@ -166,7 +166,10 @@ class AuctionTest : public mainwindow::MainWindowTest {
   // A game against the computer started by the new-game message; the main loop runs
   // until the user's first turn (or whatever the steps do afterwards).
   void StartGame(std::vector<std::function<void()>> steps = {}) {
-    steps.insert(steps.begin(), [&] { Table().PostMessage(WM_APP_NEW_GAME); });
+    steps.insert(steps.begin(), [&] {
+      Table().m_nameAsked = true;  // the greeting of the run's first game was answered
+      Table().PostMessage(WM_APP_NEW_GAME);
+    });
     RunLoop(std::move(steps));
   }
   // A game whose first deal is opened by `firstBidder`: the game is started, then the

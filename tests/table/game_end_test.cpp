@@ -44,11 +44,13 @@ CPoint Centre(HWND hwnd) {
 TEST_F(GameEndTest, AGameEndsWithTheStatisticsAndTheQuestionToPlayAgain) {
   Open();
   CChildView& t = Table();
+  t.m_storedName[Seat::You] = "";
   t.m_storedName[Seat::Opponent1] = "Գագիկ"_arm;
   t.m_storedName[Seat::Partner] = "Անի"_arm;
   t.m_storedName[Seat::Opponent2] = "Սոնա"_arm;
   std::srand(301);  // the same deals at every run
-  RunLoop({[&] { t.PostMessage(WM_APP_NEW_GAME); }});
+  RunLoop({[&] { t.PostMessage(WM_APP_NEW_GAME); },
+           [] { platform::headless::KeyPress(VK_RETURN); }});  // the greeting, name empty
   ASSERT_FALSE(t.m_idle);
   EXPECT_EQ(g_ScoreNames[2], CString("Անի"_arm));
 

@@ -16,9 +16,17 @@ using cards_text::CardText;
 
 class GameFlowTest : public mainwindow::MainWindowTest {
  protected:
-  // Starts a game against the computer through the new-game message.
-  void StartComputerGame() {
-    RunLoop({[&] { Table().PostMessage(WM_APP_NEW_GAME); }});
+  // Starts a game against the computer through the new-game message; the greeting of
+  // the run's first game gets `typed` after the stored name, then Enter.
+  void StartComputerGame(const char* typed = "") {
+    std::vector<std::function<void()>> steps{[&] { Table().PostMessage(WM_APP_NEW_GAME); }};
+    if (!Table().m_nameAsked) {
+      steps.push_back([typed] {
+        platform::headless::TypeText(typed);
+        platform::headless::KeyPress(VK_RETURN);
+      });
+    }
+    RunLoop(steps);
     ASSERT_FALSE(Table().m_idle);
   }
 };
@@ -81,9 +89,12 @@ void ExpectAuctionStart(const CChildView& t) {
 TEST_F(GameFlowTest, NewGameAgainstTheComputerDealsAndOpensTheAuction) {
   Open();
   CChildView& t = Table();
+  t.m_storedName[Seat::You] = "";
   t.m_storedName[Seat::Partner] = "Partner";
-  StartComputerGame();
+  StartComputerGame("Ani");
   EXPECT_TRUE(t.m_offline);
+  EXPECT_EQ(t.m_storedName[Seat::You], CString("Ani"));  // typed in the greeting
+  EXPECT_EQ(t.m_shownName[Seat::You], CString("Ani"));
   EXPECT_TRUE(t.m_scoreAvailable);
   EXPECT_EQ(t.m_dealNumber, 1);
   EXPECT_EQ(t.m_firstBidder, Seat::You);
@@ -92,7 +103,20 @@ TEST_F(GameFlowTest, NewGameAgainstTheComputerDealsAndOpensTheAuction) {
   ExpectAuctionStart(t);
 }
 
-// Each deal of a game moves the first bidder on by one seat, starting with the user.
+// The greeting before the run's first game: leaving it starts nothing.
+TEST_F(GameFlowTest, LeavingTheGreetingStartsNoGame) {
+  Open();
+  CChildView& t = Table();
+  RunLoop({[&] { t.PostMessage(WM_APP_NEW_GAME); },
+           [] { platform::headless::KeyPress(VK_ESCAPE); }});
+  EXPECT_TRUE(t.m_idle);
+  EXPECT_FALSE(t.m_nameAsked);
+  EXPECT_EQ(t.m_dealNumber, 0);
+  EXPECT_TRUE(t.m_statusText.IsEmpty());
+}
+
+// Each deal of a game moves the first bidder on by one seat, starting with the user; the
+// next deal starts when a scored deal's timer fires and the game is not over.
 TEST_F(GameFlowTest, FirstBidderTakesTurnsDealByDeal) {
   Open();
   CChildView& t = Table();
@@ -101,10 +125,42 @@ TEST_F(GameFlowTest, FirstBidderTakesTurnsDealByDeal) {
                           Seat::You};
   for (int deal = 1; deal <= 5; ++deal) {
     SCOPED_TRACE(testing::Message() << "deal " << deal);
-    if (deal > 1) t.StartDeal();
+    if (deal > 1) RunLoop({[&] { t.SetTimer(TIMER_DEAL_SCORED, 1, nullptr); }});
     EXPECT_EQ(t.m_dealNumber, deal);
     EXPECT_EQ(t.m_firstBidder, expected[deal - 1]);
     ExpectAuctionStart(t);
+  }
+}
+
+// After a scored deal: another deal unless a side has reached 301 with unequal totals;
+// the game's end leaves the table idle with the new-game question shown.
+TEST_F(GameFlowTest, AScoredDealLeadsToTheNextDealOrTheGamesEnd) {
+  struct Case {
+    int ours, theirs;
+    bool over;
+  };
+  const Case cases[] = {{0, 0, false}, {300, 290, false}, {301, 301, false},
+                        {301, 300, true}, {120, 320, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ours << " to " << c.theirs);
+    TearDown();
+    SetUp();
+    Open();
+    CChildView& t = Table();
+    StartComputerGame();
+    t.m_totalOurs = c.ours;
+    t.m_totalTheirs = c.theirs;
+    std::vector<std::function<void()>> steps{[&] { t.SetTimer(TIMER_DEAL_SCORED, 1, nullptr); }};
+    // The statistics at the game's end wait for the player to close them.
+    if (c.over) steps.push_back([] { platform::headless::KeyPress(VK_ESCAPE); });
+    RunLoop(steps);
+    EXPECT_EQ(t.m_idle, c.over);
+    EXPECT_EQ(::IsWindowVisible(t.m_askNewGameDialog.m_hWnd) != FALSE, c.over);
+    if (!c.over) {
+      EXPECT_EQ(t.m_dealNumber, 2);
+      EXPECT_EQ(t.m_firstBidder, Seat::Opponent1);
+    }
+    EXPECT_FALSE(t.KillTimer(TIMER_DEAL_SCORED));
   }
 }
 
@@ -178,9 +234,14 @@ TEST_F(GameFlowTest, BoardResetReturnsToTheIdleTable) {
   const UINT_PTR timers[] = {TIMER_OPEN_GAME_MENU, TIMER_START_TRICK,   TIMER_OPEN_HELP_MENU,
                              TIMER_TRICK_DONE,     TIMER_DEAL_SCORED,   TIMER_USER_ANNOUNCES};
   for (UINT_PTR id : timers) ASSERT_EQ(t.SetTimer(id, 1000, nullptr), id);
+  // A point on the user's dealt hand; the reset paints the board at once.
+  const POINT onHand{270, 450};
+  const COLORREF board = RGB(0, 128, 64);
+  ASSERT_NE(platform::headless::ReadWindowPixel(t.m_hWnd, onHand.x, onHand.y), board);
 
   t.ResetBoard();
 
+  EXPECT_EQ(platform::headless::ReadWindowPixel(t.m_hWnd, onHand.x, onHand.y), board);
   EXPECT_TRUE(t.m_idle);
   EXPECT_TRUE(t.m_busy);
   EXPECT_FALSE(t.m_waitingForCards);
@@ -197,6 +258,42 @@ TEST_F(GameFlowTest, BoardResetReturnsToTheIdleTable) {
     for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(t.m_slotState[seat][slot], 0);
   }
   for (UINT_PTR id : timers) EXPECT_FALSE(t.KillTimer(id)) << "timer " << id << " still set";
+}
+
+}  // namespace
+
+namespace {
+
+// The best-bid line: the holder's shown name, the bid, and the marks of a double and of
+// a redouble that follows it.
+TEST(StatusTextTest, NamesTheHolderAndTheBestBidWithItsMarks) {
+  struct Case {
+    const char* what;
+    int holder;
+    bool doubled, redoubled;
+    std::string tail;  // after "Ani - " and the bid's text
+  };
+  const Case cases[] = {
+      {"plain contract", Seat::Partner, false, false, ""},
+      {"doubled", Seat::Partner, true, false, ", Ք"_arm},
+      {"redoubled", Seat::Partner, true, true, ", ՔՍ"_arm},
+      {"no holder", 0, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CChildView t;
+    t.m_shownName[Seat::Partner] = "Ani";
+    t.m_bestBid.kind = BidKind::Contract;
+    t.m_bestBid.suit = Suit::Hearts;
+    t.m_bestBid.value = 9;
+    t.m_contractHolder = c.holder;
+    t.m_doubled = c.doubled;
+    t.m_redoubled = c.redoubled;
+    t.UpdateStatusText();
+    const std::string expected = c.holder == 0 ? std::string("Դեռ ոչ ոք ոչինչ չի ասել"_arm)
+                                               : "Ani - " + t.m_bestBid.GetText().str() + c.tail;
+    EXPECT_EQ(t.m_statusText.str(), expected);
+  }
 }
 
 }  // namespace
