@@ -57,6 +57,7 @@ class PlayTest : public mainwindow::MainWindowTest {
     MainWindowTest::SetUp();
     Open();
     T().m_soundOn = 0;
+    T().m_nameAsked = true;  // the greeting of the run's first game was answered before
     T().m_storedName[Seat::You] = "Դու"_arm;
     T().m_storedName[Seat::Opponent1] = "Գագիկ"_arm;
     T().m_storedName[Seat::Partner] = "Անի"_arm;

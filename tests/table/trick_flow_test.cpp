@@ -103,18 +103,16 @@ class WholeDealTest : public TrickFlowTest, public ::testing::WithParamInterface
 
 // Eight tricks with the user's first legal card each time: at each of his turns exactly
 // the seats before him have played; the trick pause follows the animation speed; after
-// the eighth trick the deal is scored.
+// the eighth trick the deal is scored and the next one dealt.
 TEST_P(WholeDealTest, EightTricksThenTheScore) {
   const DealCase& c = GetParam();
   CChildView& t = T();
   t.m_fastAnimation = c.fast;
-  int turns = 0;
   clock::Millis clicked = 0;
   std::vector<std::function<void()>> steps;
   for (int trick = 1; trick <= 8; ++trick) {
     steps.push_back([&, trick] {
       SCOPED_TRACE(testing::Message() << "trick " << trick);
-      ++turns;
       EXPECT_EQ(t.m_trickNumber, trick);
       EXPECT_FALSE(t.m_busy);
       EXPECT_EQ(SeatsOnTable(t), SeatsBeforeUser(t.m_leader));
@@ -130,20 +128,19 @@ TEST_P(WholeDealTest, EightTricksThenTheScore) {
       clicked = clock::Now();
     });
   }
+  steps.push_back([&] {
+    // The next deal's auction waits for the user.
+    EXPECT_EQ(g_ScoreRowCount, 1) << "the deal is scored";
+    EXPECT_EQ(g_ScoreOurs[1] + g_ScoreTheirs[1], t.m_totalOurs + t.m_totalTheirs);
+    EXPECT_GT(t.m_totalOurs + t.m_totalTheirs, 0);
+    EXPECT_TRUE(t.m_scoreDialog.IsWindowVisible());
+    EXPECT_EQ(t.m_dealNumber, 2);
+    EXPECT_TRUE(t.m_busy);
+    int tricks = 0;
+    for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) tricks += t.m_stats[seat].tricks;
+    EXPECT_EQ(tricks, 8);
+  });
   Play(PlainDeal(c.leader), std::move(steps));
-
-  EXPECT_EQ(turns, 8);
-  EXPECT_EQ(t.m_trickNumber, 9);
-  EXPECT_TRUE(t.m_busy);
-  EXPECT_EQ(g_ScoreRowCount, 1) << "the deal is scored";
-  EXPECT_TRUE(t.m_scoreDialog.IsWindowVisible());
-  EXPECT_EQ(t.m_cardPointsOurs + t.m_cardPointsTheirs, 162);
-  int tricks = 0;
-  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
-    tricks += t.m_stats[seat].tricks;
-    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(t.m_slotState[seat][slot], SlotState::Played);
-  }
-  EXPECT_EQ(tricks, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
