@@ -69,6 +69,7 @@ void CChildView::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
     case VK_F1: RunMenuItem(MenuItem::Rules); break;
     case VK_F2: RunMenuItem(MenuItem::AgainstComputer); break;
     case VK_F3: RunMenuItem(MenuItem::Online); break;
+    case VK_F6: ShowLastTrick(); break;
     case VK_F9: ShowScore(); break;
     // The announcement keys of the main keyboard row, while the user may announce.
     case 'T':
