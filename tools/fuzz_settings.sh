@@ -31,10 +31,13 @@ corpus="$build/corpus/settings"
 findings="$build/findings"
 mkdir -p "$corpus" "$findings"
 # The target's round trips through real files go to a folder of memory when there is
-# one: on a disk, each replaced file waits for its blocks to be written.
+# one (on a disk, each replaced file waits for its blocks to be written), in a folder of
+# this run's own that goes also when a finding stops the target before it can clean up.
 fuzz_tmp="${TMPDIR:-/tmp}"
 [ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
+files="$(mktemp -d "$fuzz_tmp/kemo-settings-fuzz-XXXXXX")"
+trap 'rm -rf "$files"' EXIT
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
-TMPDIR="$fuzz_tmp" "$build/fuzz/fuzz_settings" "${limit[@]}" -timeout=10 -print_final_stats=1 \
+TMPDIR="$files" "$build/fuzz/fuzz_settings" "${limit[@]}" -timeout=10 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$@" "$corpus" "$build/fuzz/seeds/settings"
