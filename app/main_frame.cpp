@@ -59,6 +59,10 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra,
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A click on the caption or border closes the table's drop-down; leaving the table for
+  // them takes the light off its menu bar.
+  if (message == WM_NCLBUTTONDOWN) m_wndView.CloseMenus();
+  if (message == WM_NCMOUSEMOVE) m_wndView.ResetMenuHover();
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

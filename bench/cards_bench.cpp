@@ -2,6 +2,8 @@
 // cache: a face, a highlighted face, a back, and the erase of a card-sized area.
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 #include "cards.h"
 #include "gdi_surface.h"
 
@@ -14,7 +16,7 @@ void DrawCards(benchmark::State& state, int mode, int firstCard, int cardCount) 
   HDC dc = platform::gdi::CreateSurfaceDC(&surface, 0, 0, {RECT{0, 0, 540, 501}});
   int w = 0, h = 0;
   cdtInit(&w, &h);
-  for (int c = 0; c < cardCount; ++c) cdtDraw(dc, 0, 0, firstCard + c, mode, kTable);  // fill the cache
+  while (platform::cards::PicturesReady() < 52 + 52 + 12) std::this_thread::yield();  // made ahead
   int i = 0;
   for (auto _ : state) {
     // Walk the positions of a hand and of the board, as the game does.
@@ -32,7 +34,8 @@ void BM_DrawHighlightedFace(benchmark::State& state) { DrawCards(state, 2, 24, 2
 void BM_DrawBack(benchmark::State& state) { DrawCards(state, 1, 54, 12); }
 void BM_EraseCard(benchmark::State& state) { DrawCards(state, 4, 1, 1); }
 
-// The first use of a face: drawing its picture into the cache.
+// The first use of a face whose picture is not made yet (a king): drawing it into the
+// cache.
 void BM_FirstDrawOfAFace(benchmark::State& state) {
   platform::gdi::Surface surface(540, 501);
   HDC dc = platform::gdi::CreateSurfaceDC(&surface, 0, 0, {RECT{0, 0, 540, 501}});
@@ -44,10 +47,22 @@ void BM_FirstDrawOfAFace(benchmark::State& state) {
   cdtTerm();
 }
 
+// cdtInit until every picture has been made ahead on the library's thread: how soon after
+// the table window's start the first deal finds them all ready.
+void BM_MakeAllPicturesAhead(benchmark::State& state) {
+  for (auto _ : state) {
+    cdtTerm();
+    cdtInit(nullptr, nullptr);
+    while (platform::cards::PicturesReady() < 52 + 52 + 12) std::this_thread::yield();
+  }
+  cdtTerm();
+}
+
 BENCHMARK(BM_DrawFace);
 BENCHMARK(BM_DrawHighlightedFace);
 BENCHMARK(BM_DrawBack);
 BENCHMARK(BM_EraseCard);
 BENCHMARK(BM_FirstDrawOfAFace);
+BENCHMARK(BM_MakeAllPicturesAhead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "dialogs/what_dialog.h"
 
-#include <cstdlib>
-
 #include "armscii.h"
+#include "model/random_source.h"
 
 BEGIN_MESSAGE_MAP(CWhatDialog, CArmenianDialog)
   ON_WM_PAINT()
@@ -33,5 +32,5 @@ void CWhatDialog::OnPaint() {
   r.bottom -= 30;
   ArmenianTextPainter text(dc, 22);
   // Without DT_SINGLELINE, DT_VCENTER has no effect: the reply starts at the top.
-  text.DrawText(kReplies[std::rand() % 6], r, DT_CENTER | DT_VCENTER);
+  text.DrawText(kReplies[RandomNumber() % 6], r, DT_CENTER | DT_VCENTER);
 }

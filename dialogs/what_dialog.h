@@ -9,7 +9,7 @@ class CWhatDialog : public CArmenianDialog {
   static constexpr int kCaptionId = 1083;
   static constexpr int kSorryId = 1084;
 
-  // The replies, chosen by rand() % 6.
+  // The replies, chosen by RandomNumber() % 6.
   static const char* const kReplies[6];
 
   explicit CWhatDialog(CWnd* pParent = nullptr);

@@ -10,6 +10,12 @@ inline constexpr int Double = 3;
 inline constexpr int Redouble = 4;
 }  // namespace BidKind
 
+// The highest value a contract may carry. The rules set no limit of their own; values
+// above this are refused wherever they enter, so that scores stay far from overflow.
+inline constexpr int kHighestBidValue = 999;
+// The lowest value of a kaput contract.
+inline constexpr int kLowestKaputValue = 25;
+
 struct Bid {
   int kind = BidKind::Pass;
   int suit = 0;   // 0 to 4; 4 no trump

@@ -1,7 +1,8 @@
 #include "model/deal.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "model/random_source.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void CardIndexToSuitRank(int index, int& suit, int& rank) {
 
 void DealRandomCards(DealtHand& hand, unsigned char deck[52], int remaining, int count) {
   for (int k = 0; k < count && remaining > 0; ++k) {
-    const int r = std::rand() % remaining;
+    const int r = RandomNumber() % remaining;
     int index = -1;
     for (int i = 0, seen = 0; i < 52; ++i) {
       if (deck[i] && seen++ == r) {

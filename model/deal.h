@@ -12,9 +12,9 @@ int SuitRankToCardIndex(int suit, int rank);
 void CardIndexToSuitRank(int index, int& suit, int& rank);
 
 // Deals `count` cards into `hand` from `deck`, a flag per card index (non-zero: still
-// to be dealt) with `remaining` flags set. Each card is the (rand() % remaining + 1)-th
-// set flag in rising index order; its flag is cleared and it is appended to its suit
-// group. The hand is left in drawing order. The deal stops early, rather than read past
+// to be dealt) with `remaining` flags set. Each card is the
+// (RandomNumber() % remaining + 1)-th set flag in rising index order (random_source.h);
+// its flag is cleared and it is appended to its suit group. The hand is left in drawing order. The deal stops early, rather than read past
 // the deck or a suit group, when the deck holds fewer set flags than `remaining` says.
 void DealRandomCards(DealtHand& hand, unsigned char deck[52], int remaining, int count);
 

@@ -6,18 +6,12 @@
 #include "table/paint_tools.h"
 #include "table/slide_paths.h"
 #include "table/table_timers.h"
+#include "table/timer_wait.h"
 
 namespace {
 
-// One tick of a slide: (re)sets its 1 ms timer and takes the next WM_TIMER of the table
-// window (whichever timer it belongs to) without dispatching it. A quit message that
-// arrives instead is put back for the main loop.
-void AwaitTick(CWnd* table, UINT_PTR timer) {
-  table->SetTimer(timer, 1, nullptr);
-  MSG msg;
-  if (::GetMessageA(&msg, table->m_hWnd, WM_TIMER, WM_TIMER) == 0)
-    ::PostQuitMessage(static_cast<int>(msg.wParam));
-}
+// One tick of a slide on its 1 ms timer.
+void AwaitTick(CWnd* table, UINT_PTR timer) { AwaitTimerTick(table, timer, 1); }
 
 constexpr UINT_PTR kSlideTimer[5] = {0, TIMER_SLIDE_YOU, TIMER_SLIDE_OPPONENT1,
                                      TIMER_SLIDE_PARTNER, TIMER_SLIDE_OPPONENT2};

@@ -13,6 +13,8 @@ BoardLayout CChildView::Layout() const {
 void CChildView::OnPaint() {
   CPaintDC dc(this);
   PaintBoard(&dc);
+  // A repaint while the menu is open keeps it in front.
+  RedrawMenus(&dc);
 }
 
 void CChildView::PaintBoard(CDC* dc) {

@@ -5,6 +5,11 @@
 #include "table/table_timers.h"
 #include "cards.h"
 
+namespace {
+// The status bar's best-bid pane, whose command update the table window handles.
+constexpr UINT kStatusPaneId = 101;
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CChildView, CWnd)
   ON_WM_PAINT()
   ON_WM_LBUTTONDOWN()
@@ -13,6 +18,8 @@ BEGIN_MESSAGE_MAP(CChildView, CWnd)
   ON_WM_MOUSEMOVE()
   ON_WM_CREATE()
   ON_WM_SETCURSOR()
+  ON_UPDATE_COMMAND_UI(kStatusPaneId, UpdateStatusPane)
+  ON_MESSAGE(WM_APP_BID_CHOSEN, OnBidChosen)
   ON_MESSAGE(WM_APP_ANIM_SPEED_CHOSEN, OnAnimSpeedChosen)
   ON_MESSAGE(WM_APP_NEW_GAME, OnNewGameRequest)
   ON_WM_KEYDOWN()
@@ -43,6 +50,10 @@ int CChildView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 // step runs, so a step that waits in a message loop cannot see its own timer again.
 void CChildView::OnTimer(UINT_PTR nIDEvent) {
   switch (nIDEvent) {
+    case TIMER_OPEN_GAME_MENU:
+    case TIMER_OPEN_HELP_MENU:
+      OnMenuTimer(nIDEvent);
+      break;
     default:
       break;  // not a timer of the game
   }

@@ -12,6 +12,7 @@
 #include "dialogs/ask_new_game_dialog.h"
 #include "dialogs/player_stats.h"
 #include "dialogs/score_dialog.h"
+#include "dialogs/vekam_dialog.h"
 #include "model/announcements.h"
 #include "model/bid.h"
 #include "model/card.h"
@@ -223,6 +224,74 @@ class CChildView : public CWnd {
   // (end of board drawing and animations)
 
   // --- Menu and input (menu.cpp, input.cpp) ----------------------------------------------
+  // The menu drawn in the strip at the top of the table (menu_items.h has its items and
+  // their places): m_openMenu says which drop-downs are open, m_hoverMenuItem which item
+  // is lit under the pointer.
+  //
+  // One item lit or unlit into a new client DC; a bar item is not drawn unlit while its
+  // drop-down is open.
+  void DrawMenuItem(int id, bool lit, bool enabled);
+  void DrawMenuItemInto(CDC* dc, int id, bool lit, bool enabled);
+  // The item under a point of the client area, 0 for none.
+  int HitTestMenu(int x, int y);
+  // Whether an item may be chosen now: "Հաշիվը", "Նայել նախորդ քայլը", "Ասել" and
+  // "Ցույց տալ" by their flags, all others always.
+  bool IsMenuItemEnabled(int id) const;
+  // Each draws its drop-down with its items unlit and records it as open.
+  void OpenGameMenu(CDC* dc);
+  void OpenHelpMenu();
+  void OpenAnnounceMenu();
+  void OpenNewGameMenu();
+  void DrawGameMenu(CDC* dc);
+  void DrawHelpMenu(CDC* dc);
+  void DrawAnnounceMenu(CDC* dc);
+  void DrawNewGameMenu(CDC* dc);
+  // Each repaints the board beneath its drop-down and records it as closed; closing a
+  // sub-menu repairs the game drop-down's edge it covered, closing the game drop-down
+  // closes its sub-menus first.
+  void CloseGameMenu();
+  void CloseHelpMenu();
+  void CloseAnnounceMenu();
+  void CloseNewGameMenu();
+  // Closes whatever is open and draws its bar item unlit (a click on the main window's
+  // frame).
+  void CloseMenus();
+  // Unlights a lit bar item while no drop-down is open (the pointer left for the frame).
+  void ResetMenuHover();
+  // The open drop-downs and lit items again, over a full repaint.
+  void RedrawMenus(CDC* dc);
+  // The timer branches that open a drop-down after a click on its bar item; false for
+  // any other timer.
+  bool OnMenuTimer(UINT_PTR id);
+
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+
+  // The menu's part of a pointer move to item `id` (0: off the menus).
+  void MenuPointerMoved(int id);
+  // The menu's part of a click on item `id`; false when the click belongs to the board.
+  bool MenuClicked(int id, CPoint point);
+  // Closes the open drop-down and unlights its bar item.
+  void CloseOpenDropDown();
+  // The action of a chosen item.
+  void RunMenuItem(int id);
+  // "Հաշիվը" and F9: while a score exists, the score sheet and its details centred on
+  // the table window and the sheet shown (the details wait for their button).
+  void ShowScore();
+  // A modeless dialog centred on the table window's screen rectangle and shown.
+  void ShowCentred(CWnd& dialog);
+  // The user's announcement of a kind: the kind is recorded and TIMER_USER_ANNOUNCES
+  // runs it.
+  void ChooseAnnouncement(int kind);
+  static int AnnouncementKeyKind(UINT key);
+  // A click on the board, outside the menu.
+  void OnBoardClick(CPoint point);
+  // The seat whose name label holds the point (client coordinates), 0 for none.
+  int NameLabelAt(CPoint point);
+  // Opens a document (in the current folder) or a web address with the desktop's opener.
+  void OpenWithShell(const char* target);
 
   // (end of menu and input)
 
@@ -311,12 +380,144 @@ class CChildView : public CWnd {
   Card m_revealedCards[5][10];    // seats 2 to 4
   CString m_bubbleText[5];        // speech bubbles
 
+  // --- Voices (voices.cpp) --------------------------------------------------------------
+  // Every bid, announcement, height, height question and answer, withdrawal and kemo is
+  // also spoken, from the speaking seat's voice folder (voice_files.h). A voice plays
+  // synchronously (the game waits for its end), asynchronously (the game goes on), or, for
+  // the user's height, without cutting off a sound still playing. Most voices are followed
+  // by a pause on TIMER_VOICE_PAUSE in which the table takes only its own next timer tick
+  // (timer_wait.h), so nothing else of the program runs. With the sound off (m_soundOn 0)
+  // no voice plays and no pause is made; the bubbles are shown all the same. A voice whose
+  // file is missing or cannot be played is silent, and the game goes on alike.
+
+  // The seat's kemo: synchronous in the first trick, asynchronous in later ones; no pause.
+  void PlayKemoVoiceYou();
+  void PlayKemoVoiceOpponent1();
+  void PlayKemoVoicePartner();
+  void PlayKemoVoiceOpponent2();
+  void PlayKemoVoice(int seat);
+  // The seat's m_announcementKind, then the short pause; nothing at all for a kind
+  // outside 1 to 11.
+  void PlayAnnouncementVoiceYou();
+  void PlayAnnouncementVoiceOpponent1();
+  void PlayAnnouncementVoicePartner();
+  void PlayAnnouncementVoiceOpponent2();
+  void PlayAnnouncementVoice(int seat);
+  // The seat asks for the height: its bubble "Բոյը" drawn at once, its voice, the short
+  // pause.
+  void SayBoyOpponent1();
+  void SayBoyPartner();
+  void SayBoyOpponent2();
+  void SayBoy(int seat);
+  // The seat answers that its equal height is in trumps: bubble, voice, the long pause.
+  void SayMineIsFromTrumpOpponent1();
+  void SayMineIsFromTrumpPartner();
+  void SayMineIsFromTrumpOpponent2();
+  void SayMineIsFromTrump(int seat);
+  // The user withdraws his announcement: his voice, the short pause.
+  void PlayCancelVoice();
+  // The seat's height voice for its m_height, then the short pause. Another seat's
+  // height plays synchronously. The user's does not cut off a sound still playing (a kemo
+  // of a later trick): it waits for that sound's end, at most about two seconds on the
+  // pause timer, then plays, and is left out when the sound still plays.
+  void PlayHeightVoice(int seat);
+  // The asking opponent's height question as the user's height dialog opens: it starts
+  // and the game goes on at once.
+  void StartBoyVoice(int seat);
+  // The user's bid voice for his m_lastBid, then the long pause.
+  void PlayBidVoiceYou();
+  // The seat's bid voice, synchronous, without a pause: for `kind` -1 the seat's
+  // m_lastBid, for 3 the double word, for 4 the redouble word.
+  void PlaySeatBidVoice(int seat, int kind);
+  // The seat's bubble becomes `text` and is drawn at once.
+  void ShowBubble(int seat, const CString& text);
+  // One pause of `delayMs` on TIMER_VOICE_PAUSE.
+  void VoicePause(UINT delayMs);
+
+  // (end of voices)
+
+  // --- Auction flow (auction_flow.cpp, auction_panel.cpp) -------------------------------
+  // Against the computer the auction advances by direct calls up to the user's turn: the
+  // seats before him bid through their seat players, the panel opens and the table goes
+  // back to the main loop. The panel's WM_APP_BID_CHOSEN (or the focus coming back to the
+  // table with a choice made) resumes it in OnUserBid, which runs the seats after the user
+  // and the next round. Before a seat's turn its side may double the other side's
+  // contract; the other side then answers with a redouble or not, and the auction ends.
+  // Four passes in a row end it too: in the contract, or, when nobody bid, in a redeal.
+  // With the sound on, a key pressed while Opponent1's or the partner's bid is spoken
+  // doubles the opponents' undoubled contract for the user. ResetAuction and
+  // UpdateStatusText, declared with the game flow, are defined with the auction too.
+
+  // The rounds of the auction from m_auctionRound on: the seats before the user bid, then
+  // the user's turn opens the panel (unless a double or the end came first).
+  void RunOfflineAuction();
+  // The user's turn with his bid number: the panel shown with his rights, focused.
+  void OpenAuctionDialog(int bidNumber);
+  // WM_APP_BID_CHOSEN: the panel's choice becomes the user's m_lastBid.
+  afx_msg LRESULT OnBidChosen(WPARAM wParam, LPARAM lParam);
+  // Takes a choice made in the panel that has not been handled yet.
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  // The user's bid in a game against the computer, then the seats after him.
+  void OnUserBid();
+  // One seat bids through its seat player with its bid number (1 BidFirst ... 4
+  // BidFourth in the first round; from 5 on BidFourth of a later round).
+  void BidOpponent1(int bidNumber);
+  void BidPartner(int bidNumber);
+  void BidOpponent2(int bidNumber);
+  void BidSeat(int seat, int bidNumber);
+  // Records and shows the seat's m_lastBid: passes, best bid, doubles, bubble, voice.
+  void ShowBidFromRecordOpponent1();
+  void ShowBidFromRecordPartner();
+  void ShowBidFromRecordOpponent2();
+  void ShowBidFromRecord(int seat);
+  // The seat's bid voice for `kind` (-1: its m_lastBid; 3 double; 4 redouble) and, in a
+  // game against the computer, the user's moment to double by a key press.
+  void ShowBidOpponent1(int kind);
+  void ShowBidPartner(int kind);
+  void ShowBidOpponent2(int kind);
+  void ShowBid(int seat, int kind);
+  // Ends the auction: the contract is handed to the seat players and play begins, or,
+  // when nobody bid, the next deal is dealt at once.
+  void EndAuction();
+  // The update handler of the status bar's best-bid pane: invalidates the bar when the
+  // status line changed since the previous call. Only the command update of pane 101
+  // calls it, which the program's own message loop never asks for.
+  afx_msg void UpdateStatusPane(CCmdUI* pCmdUI);
+  // The status line that UpdateStatusText puts into m_statusText.
+  CString StatusLine() const;
+
+  // A seat's turn: first the double its side may make, then its bid. False when the turn
+  // ended the round: a double was made, the auction ended, or it waits for the user.
+  bool SeatTurn(int seat, int bidNumber);
+  // Asks the side of `seat` whether it doubles the other side's contract before that
+  // seat's turn; true when a double was made (and has been answered or awaits the user).
+  bool DoubleBeforeTurn(int seat);
+  // Opponent1 or Opponent2 doubles our contract; the partner may redouble, else the user
+  // answers in the panel.
+  void TheirDouble(int doubler);
+  // Partner or the user has doubled: Opponent1, then Opponent2 may redouble; the auction
+  // ends either way.
+  void AnswerOurDouble();
+  // A key pressed during a seat's bid voice: the user doubles the opponents' contract.
+  void UserDoublesByKey();
+  // The panel's window goes (at the end of the auction or when play begins).
+  void DestroyAuctionPanel();
+  CAutoPlayer& SeatPlayer(int seat);
+
+  CString m_statusPaneLine;            // the line UpdateStatusPane last saw
+  bool m_statusPaneFirstUpdate = true;
+
+  // (end of auction flow)
+
   // --- Member dialogs, built in this order ----------------------------------------------
   // Modeless, created once by PrepareTable, hidden and shown again.
   CAboutBox m_aboutBox;
   CScoreDialog m_scoreDialog;  // holds the score details
   CAskNewGameDialog m_askNewGameDialog;
   CAnimSpeedDialog m_animSpeedDialog;
+  // The auction panel, a child of the table: its window is created at the user's first
+  // turn of an auction and destroyed when the auction ends.
+  CVekamDialog m_vekamDialog;
 
   // (end of member dialogs)
 

@@ -1,12 +1,12 @@
 // From a request for a new game to the start of each deal's auction, and the reset of
 // the board when a game ends or is abandoned.
-#include "armscii.h"
 #include "dialogs/score_table.h"
 #include "model/deal.h"
 #include "support/app_messages.h"
 #include "support/process_message.h"
 #include "support/thread_registry.h"
 #include "table/child_view.h"
+#include "table/status_bar_link.h"
 #include "table/table_timers.h"
 
 namespace {
@@ -21,14 +21,6 @@ constexpr UINT_PTR kGameTimers[] = {TIMER_OPEN_GAME_MENU, TIMER_START_TRICK,
 constexpr int kFirstSeven = 24;
 constexpr int kDeckSize = 32;
 constexpr int kHandSize = 8;
-
-// Invalidates the status bar of the frame that holds the table window.
-void InvalidateStatusBar(CWnd& table) {
-  if (table.m_hWnd == nullptr) return;
-  HWND frame = ::GetParent(table.m_hWnd);
-  if (HWND bar = frame ? ::GetDlgItem(frame, static_cast<int>(AFX_IDW_STATUS_BAR)) : nullptr)
-    ::InvalidateRect(bar, nullptr, TRUE);
-}
 
 }  // namespace
 
@@ -53,6 +45,9 @@ bool CChildView::StartGameAgainstComputer() {
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
     m_shownName[seat] = m_storedName[seat];
   m_nameAsked = true;
+  m_opponent1Player.SetLocal(true);
+  m_partnerPlayer.SetLocal(true);
+  m_opponent2Player.SetLocal(true);
   return true;
 }
 
@@ -76,6 +71,7 @@ void CChildView::NewGame() {
   m_totalOurs = 0;
   m_totalTheirs = 0;
   g_ScoreRowCount = 0;
+  DestroyAuctionPanel();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) m_stats[seat].Reset();
   // StartDeal moves the first bidder on before the first deal: the user opens it.
   m_firstBidder = 0;
@@ -118,7 +114,11 @@ void CChildView::StartDeal() {
   m_cardPointsTheirs = 0;
 
   DealCards();
+  m_opponent1Player.NewDeal(m_dealtHand[Seat::Opponent1], m_firstBidder);
+  m_partnerPlayer.NewDeal(m_dealtHand[Seat::Partner], m_firstBidder);
+  m_opponent2Player.NewDeal(m_dealtHand[Seat::Opponent2], m_firstBidder);
   ResetAuction();
+  if (m_offline) RunOfflineAuction();
 }
 
 void CChildView::DealCards() {
@@ -133,35 +133,7 @@ void CChildView::DealCards() {
     SortHand(m_dealtHand[seat]);
     if (seat == Seat::You) m_userHand.CopyFrom(m_dealtHand[seat]);
   }
-}
-
-void CChildView::ResetAuction() {
-  m_auctionRound = 1;
-  m_contractHolder = 0;
-  m_doubled = false;
-  m_redoubled = false;
-  m_bestBid.suit = 0;
-  m_bestBid.value = 7;  // nobody has bid
-  m_bestBid.kaput = 0;
-  m_auctionOver = false;
-  m_passCount = 0;
-  UpdateStatusText();
-  InvalidateStatusBar(*this);
-}
-
-void CChildView::UpdateStatusText() {
-  if (m_contractHolder < Seat::You || m_contractHolder > Seat::Opponent2) {
-    m_statusText = "Դեռ ոչ ոք ոչինչ չի ասել"_arm;
-    return;
-  }
-  CString line = m_shownName[m_contractHolder];
-  line += " - ";
-  line += m_bestBid.GetText();
-  if (m_doubled) {
-    line += ", Ք"_arm;
-    if (m_redoubled) line += "Ս"_arm;
-  }
-  m_statusText = line;
+  DrawDealtHands();
 }
 
 void CChildView::ResetBoard() {
@@ -185,6 +157,9 @@ void CChildView::ResetBoard() {
     for (SuitGroup& group : m_dealtHand[seat].group) group.count = 0;
     for (int slot = 1; slot <= kHandSize; ++slot) m_slotState[seat][slot] = 0;
   }
+  // The user's turn in an abandoned auction is over with the panel.
+  DestroyAuctionPanel();
+  m_waitingForAuctionDialog = false;
   if (m_hWnd != nullptr) Invalidate();
   m_statusText.Empty();
   m_idle = true;

@@ -23,5 +23,7 @@ constexpr UINT_PTR TIMER_AFTER_TRICK = 209;       // 50 ms after a collected tri
 constexpr UINT_PTR TIMER_COLLECT_STEP = 251;      // 1 ms per step of the trick collection
 constexpr UINT_PTR TIMER_CARD_BOUNCE = 232323;    // 230 ms a refused card stays lit
 
+constexpr UINT kShortVoicePause = 200;  // after most voices
+constexpr UINT kLongVoicePause = 350;   // after a bid and "mine is from the trump"
 constexpr UINT kTrickDoneDelayNormal = 580;
 constexpr UINT kTrickDoneDelaySlow = 1400;

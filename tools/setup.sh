@@ -9,7 +9,8 @@ packages=(cmake g++ make pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-dev
           dbus-daemon gnome-keyring xdg-utils
-          espeak-ng)
+          espeak-ng
+          xvfb libxtst-dev)  # real-window tests: a virtual X display and synthetic input
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -24,7 +24,12 @@ class CString {
   const std::string& str() const { return s_; }
   std::string& str() { return s_; }
 
-  char GetAt(int i) const { return s_.at(static_cast<std::size_t>(i)); }
+  // The byte at i; at i == GetLength() the terminating zero, so an empty reply's [0] is
+  // 0. Further out (or negative) throws std::out_of_range.
+  char GetAt(int i) const {
+    if (i == GetLength()) return '\0';
+    return s_.at(static_cast<std::size_t>(i));
+  }
   void SetAt(int i, char c) { s_.at(static_cast<std::size_t>(i)) = c; }
   char operator[](int i) const { return GetAt(i); }
 

@@ -1,9 +1,19 @@
 // The card library's entry points and its picture cache: every face, highlighted face and
 // back is drawn once into its own image surface; drawing a card then fills the card
 // rectangle with the background and composites the cached picture over it.
+//
+// Drawing a picture takes up to a few milliseconds (court cards the longest), so cdtInit
+// has them made ahead on a thread of the library's own: court cards first, then the other
+// faces, the backs and the highlighted faces. A picture that cdtDraw needs before it is
+// ready is drawn there and then; the thread skips it. cdtTerm, and the end of the
+// process, stop the thread after the picture it is drawing.
 #include <array>
+#include <atomic>
 #include <initializer_list>
 #include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "card_art.h"
 #include "cards.h"
@@ -29,6 +39,24 @@ class PictureCache {
     return slot;
   }
 
+  bool Has(int mode, int card) { return Slot(mode, card) != nullptr; }
+
+  // Keeps a picture drawn elsewhere unless the slot was filled meanwhile.
+  void Offer(int mode, int card, cairo_surface_t* picture) {
+    cairo_surface_t*& slot = Slot(mode, card);
+    if (slot) Release(picture);
+    else slot = picture;
+  }
+
+  int Ready() const {
+    int n = 0;
+    for (auto* list : {&faces_, &highlighted_}) {
+      for (auto* s : *list) n += s != nullptr;
+    }
+    for (auto* s : backs_) n += s != nullptr;
+    return n;
+  }
+
   void Clear() {
     for (auto* list : {&faces_, &highlighted_}) {
       for (auto*& s : *list) Release(s);
@@ -36,12 +64,7 @@ class PictureCache {
     for (auto*& s : backs_) Release(s);
   }
 
- private:
-  cairo_surface_t*& Slot(int mode, int card) {
-    if (mode == kModeBack) return backs_[card - kFirstBack];
-    return mode == kModeHighlight ? highlighted_[card] : faces_[card];
-  }
-
+  // Draws one picture into a surface of its own; the cache is not touched (any thread).
   static cairo_surface_t* Render(int mode, int card) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCardWidth, kCardHeight);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -65,6 +88,12 @@ class PictureCache {
     s = nullptr;
   }
 
+ private:
+  cairo_surface_t*& Slot(int mode, int card) {
+    if (mode == kModeBack) return backs_[card - kFirstBack];
+    return mode == kModeHighlight ? highlighted_[card] : faces_[card];
+  }
+
   std::array<cairo_surface_t*, kFaceCount> faces_{};
   std::array<cairo_surface_t*, kFaceCount> highlighted_{};
   std::array<cairo_surface_t*, kBackCount> backs_{};
@@ -72,6 +101,61 @@ class PictureCache {
 
 std::mutex g_mutex;
 PictureCache g_cache;
+
+// Every (mode, card) in the order they are made ahead.
+std::vector<std::pair<int, int>> MakingOrder() {
+  std::vector<std::pair<int, int>> order;
+  for (int card = 0; card < kFaceCount; ++card)
+    if (RankOf(card) >= 11) order.push_back({kModeFace, card});
+  for (int card = 0; card < kFaceCount; ++card)
+    if (RankOf(card) < 11) order.push_back({kModeFace, card});
+  for (int back = 0; back < kBackCount; ++back) order.push_back({kModeBack, kFirstBack + back});
+  for (int card = 0; card < kFaceCount; ++card) order.push_back({kModeHighlight, card});
+  return order;
+}
+
+// The thread that makes the pictures ahead. Defined after the cache, so that at the end
+// of the process it is stopped before the cache goes.
+class Maker {
+ public:
+  ~Maker() { Stop(); }
+
+  // Starts the thread unless it is running. Called under g_mutex.
+  void Start() {
+    if (running_) return;
+    if (thread_.joinable()) thread_.join();  // a thread that had finished
+    stop_ = false;
+    running_ = true;
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  // Stops the thread and waits for it. Called without g_mutex.
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void Run() {
+    for (auto [mode, card] : MakingOrder()) {
+      if (stop_) break;
+      {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (g_cache.Has(mode, card)) continue;
+      }
+      cairo_surface_t* picture = PictureCache::Render(mode, card);
+      std::lock_guard<std::mutex> lock(g_mutex);
+      if (picture) g_cache.Offer(mode, card, picture);
+    }
+    running_ = false;
+  }
+
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> running_{false};
+};
+
+Maker g_maker;
 
 bool ValidRequest(int mode, int card) {
   switch (mode) {
@@ -87,8 +171,11 @@ bool ValidRequest(int mode, int card) {
 }  // namespace platform::cards
 
 BOOL cdtInit(int* width, int* height) {
-  if (width) *width = platform::cards::kCardWidth;
-  if (height) *height = platform::cards::kCardHeight;
+  using namespace platform::cards;
+  if (width) *width = kCardWidth;
+  if (height) *height = kCardHeight;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_maker.Start();
   return TRUE;
 }
 
@@ -120,6 +207,17 @@ BOOL cdtDraw(HDC dc, int x, int y, int card, int mode, COLORREF background) {
 }
 
 void cdtTerm() {
-  std::lock_guard<std::mutex> lock(platform::cards::g_mutex);
-  platform::cards::g_cache.Clear();
+  using namespace platform::cards;
+  g_maker.Stop();
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_cache.Clear();
 }
+
+namespace platform::cards {
+
+int PicturesReady() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return g_cache.Ready();
+}
+
+}  // namespace platform::cards

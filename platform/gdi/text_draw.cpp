@@ -1,9 +1,18 @@
 // Text output and measuring: TextOutA, DrawTextA with its alignment, line-breaking and
 // clipping rules, text extents and metrics.
+//
+// Turning a text into glyphs is most of the cost of drawing it, and a window draws the
+// same texts at every repaint, so each run's glyphs and width are kept per font size and
+// text (a few thousand runs at most; past that the store starts afresh).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "gdi_internal.h"
@@ -13,7 +22,6 @@ using platform::gdi::detail::FindDc;
 using platform::gdi::detail::FontFace;
 using platform::gdi::detail::Intersect;
 using platform::gdi::detail::Object;
-using platform::gdi::detail::RunWidth;
 using platform::gdi::detail::TextToUtf8;
 
 namespace {
@@ -24,14 +32,59 @@ std::string_view Bytes(LPCSTR text, int length) {
   return std::string_view(text, static_cast<std::size_t>(length));
 }
 
-int Width(const Object& font, std::string_view bytes) {
-  return RunWidth(*font.face, TextToUtf8(font, bytes));
+// A run of text shaped in one face: its glyphs placed from the origin on the baseline,
+// and its advance in whole pixels.
+struct Shaped {
+  std::vector<cairo_glyph_t> glyphs;
+  int width = 0;
+};
+
+class ShapedRuns {
+ public:
+  std::shared_ptr<const Shaped> Get(const Object& font, std::string_view bytes) {
+    Key key{font.face, font.armenian, std::string(bytes)};
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = runs_.find(key);
+      if (it != runs_.end()) return it->second;
+    }
+    auto run = std::make_shared<Shaped>();
+    std::string utf8 = TextToUtf8(font, bytes);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (!utf8.empty() &&
+        cairo_scaled_font_text_to_glyphs(font.face->scaled, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                         &glyphs, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+      run->glyphs.assign(glyphs, glyphs + count);
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(font.face->scaled, glyphs, count, &extents);
+      run->width = static_cast<int>(std::lround(extents.x_advance));
+    }
+    cairo_glyph_free(glyphs);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (runs_.size() >= kMaxRuns) runs_.clear();
+    runs_.emplace(std::move(key), run);
+    return run;
+  }
+
+ private:
+  static constexpr std::size_t kMaxRuns = 4096;
+  using Key = std::tuple<const FontFace*, bool, std::string>;
+  std::mutex mutex_;
+  std::map<Key, std::shared_ptr<const Shaped>> runs_;
+};
+
+std::shared_ptr<const Shaped> Shape(const Object& font, std::string_view bytes) {
+  static auto* runs = new ShapedRuns();  // lives for the whole process, as the faces do
+  return runs->Get(font, bytes);
 }
 
+int Width(const Object& font, std::string_view bytes) { return Shape(font, bytes)->width; }
+
 // One run with its cell's top-left at (x, y), limited to `clip` (DC coordinates) if given.
-void DrawRun(Dc& dc, const Object& font, int x, int y, const std::string& utf8, int width,
-             const RECT* clip) {
+void DrawRun(Dc& dc, const Object& font, int x, int y, const Shaped& run, const RECT* clip) {
   const FontFace& face = *font.face;
+  const int width = run.width;
   if (dc.state.bkMode == OPAQUE && width > 0) {
     RECT cell{x, y, x + width, y + face.height};
     if (!clip || Intersect(cell, *clip, &cell)) {
@@ -40,15 +93,19 @@ void DrawRun(Dc& dc, const Object& font, int x, int y, const std::string& utf8, 
       platform::gdi::detail::EndPixels(dc);
     }
   }
-  if (utf8.empty()) return;
+  if (run.glyphs.empty()) return;
   cairo_t* cr = platform::gdi::detail::PrepareCairo(dc);
   if (clip) {
     cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
     cairo_clip(cr);
   }
   cairo_set_scaled_font(cr, face.scaled);
-  cairo_move_to(cr, x, y + face.ascent);
-  cairo_show_text(cr, utf8.c_str());
+  std::vector<cairo_glyph_t> placed(run.glyphs);
+  for (cairo_glyph_t& g : placed) {
+    g.x += x;
+    g.y += y + face.ascent;
+  }
+  cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
   cairo_new_path(cr);
 }
 
@@ -98,8 +155,7 @@ BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
   Dc* dc = FindDc(handle);
   if (!dc || (!text && length != 0)) return FALSE;
   const Object& font = *dc->state.font;
-  std::string utf8 = TextToUtf8(font, Bytes(text, length));
-  DrawRun(*dc, font, x, y, utf8, RunWidth(*font.face, utf8), nullptr);
+  DrawRun(*dc, font, x, y, *Shape(font, Bytes(text, length)), nullptr);
   return TRUE;
 }
 
@@ -143,13 +199,11 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
   }
   std::vector<std::string_view> lines =
       SplitLines(font, bytes, single, format & DT_WORDBREAK, rect->right - rect->left);
-  std::vector<std::string> utf8;
-  std::vector<int> widths;
+  std::vector<std::shared_ptr<const Shaped>> runs;
   int widest = 0;
   for (std::string_view line : lines) {
-    utf8.push_back(TextToUtf8(font, line));
-    widths.push_back(RunWidth(*font.face, utf8.back()));
-    widest = std::max(widest, widths.back());
+    runs.push_back(Shape(font, line));
+    widest = std::max(widest, runs.back()->width);
   }
   const int total = lineHeight * static_cast<int>(lines.size());
   if (format & DT_CALCRECT) {
@@ -166,13 +220,14 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
   const int firstTop = y;
   const RECT* clip = (format & DT_NOCLIP) ? nullptr : rect;
   for (std::size_t i = 0; i < lines.size(); ++i, y += lineHeight) {
+    const int width = runs[i]->width;
     int x = rect->left;
     if (format & DT_CENTER) {
-      x = rect->left + (rect->right - rect->left - widths[i]) / 2;
+      x = rect->left + (rect->right - rect->left - width) / 2;
     } else if (format & DT_RIGHT) {
-      x = rect->right - widths[i];
+      x = rect->right - width;
     }
-    DrawRun(*dc, font, x, y, utf8[i], widths[i], clip);
+    DrawRun(*dc, font, x, y, *runs[i], clip);
   }
   if (single && (format & (DT_VCENTER | DT_BOTTOM))) return firstTop - rect->top + lineHeight;
   return total;

@@ -22,7 +22,8 @@ class CWinThread;
 
 // Starts `proc(param)` on a new thread. `priority` and `stackSize` are accepted and
 // ignored (the default stack is used). With CREATE_SUSPENDED in `flags` the thread waits
-// at a start gate until resumed. Returns nullptr when the thread cannot be started.
+// at a start gate until resumed; while it waits there it does not count as a running
+// worker for the virtual clock. Returns nullptr when the thread cannot be started.
 CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority = THREAD_PRIORITY_NORMAL,
                            UINT stackSize = 0, DWORD flags = 0, void* security = nullptr);
 

@@ -30,4 +30,9 @@ namespace platform::sound {
 // plays, so that input can be collected meanwhile. Empty function: none.
 void SetWaitHook(std::function<void()> hook);
 
+// Called once on the calling thread when it starts to wait for a sound (a synchronous
+// sound, or the pause before a SND_NOSTOP refusal), before the wait hook, so that what
+// was drawn just before is shown during the wait. Empty function: none.
+void SetWaitStartHook(std::function<void()> hook);
+
 }  // namespace platform::sound

@@ -25,6 +25,7 @@ struct Wave {
 
 std::mutex g_mutex;
 std::function<void()> g_hook;
+std::function<void()> g_startHook;
 // Every call that starts or stops a sound takes a new generation; a synchronous wait
 // ends when its generation is no longer the current one.
 std::uint64_t g_generation = 0;
@@ -112,19 +113,22 @@ std::uint64_t StopLocked() {
   return ++g_generation;
 }
 
-void CallHook() {
+void Call(const std::function<void()>& which) {
   std::function<void()> hook;
   {
     std::lock_guard lock(g_mutex);
-    hook = g_hook;
+    hook = which;
   }
   if (hook) hook();
 }
+void CallHook() { Call(g_hook); }
+void CallStartHook() { Call(g_startHook); }
 
 // Waits on the calling thread until the sound of `generation` has ended, was replaced,
 // or the thread is stopped.
 void WaitForEnd(std::uint64_t generation) {
   const std::atomic<bool>* stop = thread::CurrentStopFlag();
+  CallStartHook();
   while (true) {
     clock::Millis left = 0;
     {
@@ -157,6 +161,11 @@ void SetWaitHook(std::function<void()> hook) {
   g_hook = std::move(hook);
 }
 
+void SetWaitStartHook(std::function<void()> hook) {
+  std::lock_guard lock(g_mutex);
+  g_startHook = std::move(hook);
+}
+
 }  // namespace platform::sound
 
 BOOL sndPlaySoundA(LPCSTR path, UINT flags) {
@@ -174,6 +183,7 @@ BOOL sndPlaySoundA(LPCSTR path, UINT flags) {
       lock.unlock();
       // A short pause before the refusal, so that a caller retrying until the sound is
       // accepted does not spin, and lets the virtual clock reach the playing sound's end.
+      CallStartHook();
       CallHook();
       clock::Sleep(kSlice, platform::thread::CurrentStopFlag());
       return FALSE;

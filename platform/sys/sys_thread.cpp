@@ -23,10 +23,15 @@ struct ThreadState {
   std::condition_variable gate;
   DWORD suspendCount = 0;
   bool ended = false;
+  // Counted among the running workers (clock::WorkerStarted): from the start, or for a
+  // suspended thread from its resumption, until it ends. A suspended thread waits for
+  // nothing the clock could give it, so it does not hold the virtual clock back.
+  bool counted = false;
   CWinThread* owner = nullptr;
 
   ~ThreadState();
-  void Run();
+  // Runs the procedure unless stopped first; true if the thread was counted as running.
+  bool Run();
 };
 
 namespace {
@@ -54,7 +59,15 @@ std::shared_ptr<ThreadState> Lookup(HANDLE h) {
 DWORD Resume(ThreadState& state) {
   std::lock_guard lock(state.mutex);
   DWORD previous = state.suspendCount;
-  if (state.suspendCount > 0 && --state.suspendCount == 0) state.gate.notify_all();
+  if (state.suspendCount > 0 && --state.suspendCount == 0) {
+    // Counted before the gate opens, so the clock cannot jump between the resumption and
+    // the worker's first step.
+    if (!state.counted && !state.ended && !state.stop.load()) {
+      state.counted = true;
+      clock::WorkerStarted();
+    }
+    state.gate.notify_all();
+  }
   return previous;
 }
 
@@ -65,7 +78,7 @@ ThreadState::~ThreadState() {
   Handles().erase(id);
 }
 
-void ThreadState::Run() {
+bool ThreadState::Run() {
   t_current = this;
   bool runProc;
   {
@@ -81,9 +94,11 @@ void ThreadState::Run() {
     }
   }
   CWinThread* toDelete = nullptr;
+  bool wasCounted = false;
   {
     std::lock_guard lock(mutex);
     ended = true;
+    wasCounted = counted;
     if (owner && owner->m_bAutoDelete) {
       toDelete = owner;
       owner = nullptr;
@@ -91,6 +106,7 @@ void ThreadState::Run() {
   }
   delete toDelete;
   t_current = nullptr;
+  return wasCounted;
 }
 
 bool StopRequested() { return t_current && t_current->stop.load(); }
@@ -130,6 +146,7 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int /*priority*/, 
   state->proc = proc;
   state->param = param;
   state->suspendCount = (flags & CREATE_SUSPENDED) ? 1 : 0;
+  state->counted = state->suspendCount == 0;
   {
     std::lock_guard lock(g_handlesMutex);
     state->id = g_nextId++;
@@ -142,15 +159,15 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int /*priority*/, 
 
   // Counted before the thread exists, so the virtual clock cannot jump between the start
   // and the worker's first step.
-  platform::clock::WorkerStarted();
+  if (state->counted) platform::clock::WorkerStarted();
   try {
     std::thread([state]() mutable {
-      state->Run();
+      bool counted = state->Run();
       state.reset();
-      platform::clock::WorkerEnded();
+      if (counted) platform::clock::WorkerEnded();
     }).detach();
   } catch (const std::system_error&) {
-    platform::clock::WorkerEnded();
+    if (state->counted) platform::clock::WorkerEnded();
     state->owner = nullptr;
     delete object;
     return nullptr;

@@ -39,7 +39,12 @@
 //
 // A control fires an event to its parent window's object: the command goes through the
 // parent's OnCmdMsg (code CN_EVENT), which looks the (control id, dispatch id) pair up in
-// the object's sink map, then in its base classes' maps. Handlers take no arguments.
+// the object's sink map, then in its base classes' maps; the first entry that covers the
+// id wins. Handlers take no arguments, except those of a range of controls (controls made
+// at run time with consecutive ids), which take the id of the control that fired:
+//
+//     ON_EVENT_RANGE(CYourNameDialog, 3500, 3538, DISPID_CLICK, OnClickLetter, VTS_NONE)
+//     void CYourNameDialog::OnClickLetter(UINT id);
 #pragma once
 #include <cstdint>
 
@@ -94,9 +99,10 @@ inline void VariantInit(VARIANT* v) { *v = VARIANT{}; }
 namespace platform::afx {
 
 struct EventSinkEntry {
-  UINT controlId;
+  UINT controlId;      // the first control of the entry
+  UINT lastControlId;  // its last control: controlId for an entry of one control
   DISPID dispid;
-  void (*call)(CCmdTarget* target);  // null ends a table
+  void (*call)(CCmdTarget* target, UINT controlId);  // null ends a table
 };
 
 struct EventSinkMap {
@@ -146,14 +152,23 @@ const EventSinkMap* BaseEventSinkMap() {
 // void-or-BOOL theClass::memberFn() for the event `dispid` of control `id`. vtsParams
 // must be VTS_NONE: the controls' events have no arguments.
 #define ON_EVENT(theClass, id, dispid, memberFn, vtsParams)                             \
-  {static_cast<UINT>(id), static_cast<DISPID>(dispid),                                 \
-   [](CCmdTarget* afxTarget) {                                                         \
+  {static_cast<UINT>(id), static_cast<UINT>(id), static_cast<DISPID>(dispid),          \
+   [](CCmdTarget* afxTarget, UINT) {                                                   \
      static_assert(sizeof(vtsParams) == 1, "control events have no arguments");        \
      static_cast<theClass*>(afxTarget)->memberFn();                                    \
    }},
 
+// void-or-BOOL theClass::memberFn(UINT id) for the event `dispid` of the controls idFirst
+// to idLast (both included); id is the control that fired.
+#define ON_EVENT_RANGE(theClass, idFirst, idLast, dispid, memberFn, vtsParams)          \
+  {static_cast<UINT>(idFirst), static_cast<UINT>(idLast), static_cast<DISPID>(dispid), \
+   [](CCmdTarget* afxTarget, UINT afxId) {                                             \
+     static_assert(sizeof(vtsParams) == 1, "control events have no arguments");        \
+     static_cast<theClass*>(afxTarget)->memberFn(afxId);                               \
+   }},
+
 #define END_EVENTSINK_MAP()                                                            \
-      {0, 0, nullptr}};                                                                \
+      {0, 0, 0, nullptr}};                                                             \
     static const ::platform::afx::EventSinkMap kSinkMap{                               \
         &::platform::afx::BaseEventSinkMap<TheSinkBaseClass>, kSinkEntries};           \
     return &kSinkMap;                                                                  \

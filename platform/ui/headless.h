@@ -33,7 +33,8 @@ void MouseDown(HWND hwnd, int x, int y, Button button = Button::kLeft);
 void MouseUp(HWND hwnd, int x, int y, Button button = Button::kLeft);
 void Click(HWND hwnd, int x, int y, Button button = Button::kLeft);  // down + up
 void DoubleClick(HWND hwnd, int x, int y);  // two clicks at once (within the double-click time)
-// Keys go to the focus window. KeyPress = KeyDown + KeyUp.
+// Keys go to the focus window. KeyPress = KeyDown + KeyUp. While VK_MENU (Alt) is held
+// down, keys arrive as WM_SYSKEYDOWN / WM_SYSKEYUP (Alt+F4 closes the top-level window).
 void KeyDown(UINT vk);
 void KeyUp(UINT vk);
 void KeyPress(UINT vk);

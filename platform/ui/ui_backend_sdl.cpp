@@ -2,6 +2,7 @@
 // frames itself), surfaces shown whenever the user-interface thread waits, and SDL
 // events collected as raw input for the router.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "armscii.h"
 #include "gdi_surface.h"
@@ -66,6 +68,10 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The plain window surface: left to itself, SDL would make each window again as an
+    // OpenGL window at its first present (a flicker, a late first picture, a move made
+    // before it undone, and a rendering context of tens of megabytes and threads).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Windows are placed at absolute positions, which X11 allows. Without a display SDL
     // would fall back to drawing off screen; that is only wanted when asked for by name.
     bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -73,25 +79,45 @@ class SdlBackend : public Backend {
       if (std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
       else if (!std::getenv("WAYLAND_DISPLAY")) Fail("no display (DISPLAY is not set)");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail(DisplayName() + ": " + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
-      Fail("no display");
+      Fail(DisplayName() + ": no display");
     wakeEvent_ = SDL_RegisterEvents(1);
+    // The X events themselves come too, for the screen position of the pointer they carry.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
     // While a synchronous sound plays, keys and clicks are still collected (in order, to
-    // be routed afterwards); nothing is dispatched or shown meanwhile.
+    // be routed afterwards); nothing is dispatched meanwhile. What was drawn up to the
+    // sound's start (a speech bubble before its voice) is shown once as the wait begins.
+    platform::sound::SetWaitStartHook([this] {
+      if (!IsUiThread()) return;
+      FlushNonClient();
+      Present();
+    });
     platform::sound::SetWaitHook([this] {
       if (IsUiThread()) CollectInput();
     });
   }
 
-  ~SdlBackend() override { platform::sound::SetWaitHook(nullptr); }
+  ~SdlBackend() override {
+    platform::sound::SetWaitHook(nullptr);
+    platform::sound::SetWaitStartHook(nullptr);
+  }
 
-  [[noreturn]] static void Fail(const char* why) {
-    std::fprintf(stderr, "kemo: cannot open a window on the display: %s\n", why);
+  [[noreturn]] static void Fail(const std::string& why) {
+    std::fprintf(stderr, "kemo: cannot open a window: %s\n", why.c_str());
     std::exit(1);
+  }
+
+  // The display the environment names, for the error line ("display :99").
+  static std::string DisplayName() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return std::string("video driver ") + driver;
+    if (const char* x = std::getenv("DISPLAY")) return std::string("display ") + x;
+    if (const char* w = std::getenv("WAYLAND_DISPLAY")) return std::string("Wayland display ") + w;
+    return "no display";
   }
 
   bool Headless() const override { return false; }
@@ -207,7 +233,7 @@ class SdlBackend : public Backend {
   void CollectInput() {
     SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL) == 1) Handle(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_MOUSEWHEEL) == 1) Handle(e);
   }
 
   void Wait(std::uint64_t seenSeq, Millis timeoutMs) override {
@@ -233,10 +259,32 @@ class SdlBackend : public Backend {
     return it == byId_.end() ? nullptr : Find(it->second);
   }
 
+  // The screen position of a mouse event. On X11 it is the one the X event carried,
+  // which stays right while a caption drag moves the window under the pointer (a
+  // position relative to the window would be off by each move not yet seen, and the
+  // window library's global pointer position is not refreshed for warped or remote
+  // pointers). Other drivers give positions relative to the window only.
   POINT ScreenPoint(Uint32 windowId, int x, int y) {
+    if (eventRootValid_) return eventRoot_;
     Window* w = WindowOf(windowId);
     if (!w) return {x, y};
     return {w->rect.left + x, w->rect.top + y};
+  }
+
+  // Notes where an X pointer event happened on the screen; the mouse event made from it
+  // comes next in the queue.
+  void NoteX11Event(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& x = msg->msg.x11.event;
+    switch (x.type) {
+      case MotionNotify: eventRoot_ = {x.xmotion.x_root, x.xmotion.y_root}; break;
+      case ButtonPress:
+      case ButtonRelease: eventRoot_ = {x.xbutton.x_root, x.xbutton.y_root}; break;
+      case EnterNotify:
+      case LeaveNotify: eventRoot_ = {x.xcrossing.x_root, x.xcrossing.y_root}; break;
+      default: return;
+    }
+    eventRootValid_ = true;
   }
 
   void Handle(const SDL_Event& e) {
@@ -244,22 +292,18 @@ class SdlBackend : public Backend {
       wakePending_ = false;
       return;
     }
+    if (e.type == SDL_SYSWMEVENT) {
+      eventRootValid_ = false;
+      NoteX11Event(e.syswm.msg);
+      return;
+    }
     RawEvent r;
     switch (e.type) {
-      case SDL_MOUSEMOTION: {
+      case SDL_MOUSEMOTION:
         r.kind = RawKind::kMove;
-        if (e.motion.state & SDL_BUTTON_LMASK) {
-          // While a button is held the window may be moving under the pointer: the
-          // global position is the reliable one.
-          int gx = 0, gy = 0;
-          SDL_GetGlobalMouseState(&gx, &gy);
-          r.pt = {gx, gy};
-        } else {
-          r.pt = ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y);
-        }
+        r.pt = ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y);
         PushRaw(r);
         break;
-      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
@@ -288,6 +332,7 @@ class SdlBackend : public Backend {
       default:
         break;
     }
+    eventRootValid_ = false;
   }
 
   void HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -300,6 +345,7 @@ class SdlBackend : public Backend {
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         S().appInForeground = true;
+        ForgetHeldModifiers();
         if (w != S().active) {
           // Focus given by the desktop (a click, the task switcher): a disabled window
           // passes it to the active one, as while a modal box is up.
@@ -330,6 +376,8 @@ class SdlBackend : public Backend {
   }
 
   Uint32 wakeEvent_ = 0;
+  POINT eventRoot_{};
+  bool eventRootValid_ = false;
   std::atomic<bool> wakePending_{false};
   std::map<Uint32, HWND> byId_;
   std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;

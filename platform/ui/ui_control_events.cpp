@@ -10,7 +10,7 @@ BOOL DispatchToSinkMap(CCmdTarget* target, UINT controlId, void* event) {
   if (!target || !e) return FALSE;
   const EventSinkEntry* entry = FindEventEntry(target->GetEventSinkMap(), controlId, e->dispid);
   if (!entry) return FALSE;
-  entry->call(target);
+  entry->call(target, controlId);
   return TRUE;
 }
 
@@ -19,7 +19,8 @@ BOOL DispatchToSinkMap(CCmdTarget* target, UINT controlId, void* event) {
 const EventSinkEntry* FindEventEntry(const EventSinkMap* map, UINT controlId, DISPID dispid) {
   for (; map != nullptr; map = map->base ? map->base() : nullptr) {
     for (const EventSinkEntry* e = map->entries; e->call != nullptr; ++e)
-      if (e->controlId == controlId && e->dispid == dispid) return e;
+      if (e->controlId <= controlId && controlId <= e->lastControlId && e->dispid == dispid)
+        return e;
   }
   return nullptr;
 }

@@ -97,6 +97,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
           break;
       }
       return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the top-level window, as the desktop's window manager would.
+      if (wParam == VK_F4 && (lParam & (LPARAM{1} << 29)))
+        PostMessageA(H(Root(w)), WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
         case SC_CLOSE:

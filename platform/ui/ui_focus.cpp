@@ -9,18 +9,21 @@ bool Usable(const Window* w) {
   return w && !w->destroying && w->Visible() && !w->Minimized() && w->Enabled();
 }
 
+// The handlers of the messages sent here may destroy any window, so the handles are
+// kept before each send and the windows looked up again after it.
 void FocusTo(Window* w) {
   State& s = S();
   Window* old = s.focus;
   if (old == w) return;
+  HWND oldHwnd = H(old), hwnd = H(w);
   if (old) {
-    Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(H(w)), 0);
+    Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     if (s.focus != old) return;  // the handler moved the focus itself
   }
-  if (w && Find(w->handle) != w) w = nullptr;
+  w = Find(hwnd);
   s.focus = w;
   NoteActivity();
-  if (w) Send(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(H(old)), 0);
+  if (w) Send(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(oldHwnd), 0);
 }
 
 }  // namespace
@@ -34,23 +37,24 @@ void Activate(Window* top, bool clickActivate) {
     return;
   }
   Window* old = s.active;
+  HWND oldHwnd = H(old), topHwnd = H(top);
   s.active = top;
   NoteActivity();
   if (old) {
     Send(old, WM_NCACTIVATE, FALSE, 0);
-    if (Find(old->handle) == old)
-      Send(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(H(top)));
+    if (Find(oldHwnd) == old) Send(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(topHwnd));
   }
   if (s.active != top) return;  // a handler activated another window meanwhile
   if (!top) {
     FocusTo(nullptr);
     return;
   }
+  if (Find(topHwnd) != top) return;
   RaiseTopLevel(top);
   Send(top, WM_NCACTIVATE, TRUE, 0);
-  if (Find(top->handle) != top || s.active != top) return;
+  if (Find(topHwnd) != top || s.active != top) return;
   Send(top, WM_ACTIVATE, clickActivate ? WA_CLICKACTIVE : WA_ACTIVE,
-       reinterpret_cast<LPARAM>(H(old)));
+       reinterpret_cast<LPARAM>(oldHwnd));
   // Keys never go to a window of an inactive top-level window.
   if (s.focus && Root(s.focus) != s.active) FocusTo(nullptr);
 }

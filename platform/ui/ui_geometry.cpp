@@ -81,6 +81,14 @@ RECT MinimizeBoxRect(const Window* w) {
   return {max.left - metrics::kCaptionButtonWidth, max.top, max.left, max.bottom};
 }
 
+RECT SysMenuIconRect(const Window* w) {
+  RECT cap = CaptionRect(w);
+  if (RectEmpty(cap) || !(w->style & WS_SYSMENU) || (w->exStyle & WS_EX_DLGMODALFRAME)) return {};
+  constexpr int kIcon = 16;
+  int top = cap.top + (metrics::kCaption - kIcon) / 2;
+  return {cap.left + 2, top, cap.left + 2 + kIcon, top + kIcon};
+}
+
 int NonClientHitTest(const Window* w, POINT screen) {
   RECT wr = ScreenRectOf(w);
   if (!Contains(wr, screen)) return HTNOWHERE;
@@ -89,6 +97,7 @@ int NonClientHitTest(const Window* w, POINT screen) {
   if (Contains(CloseBoxRect(w), p)) return HTCLOSE;
   if (Contains(MaximizeBoxRect(w), p)) return HTMAXBUTTON;
   if (Contains(MinimizeBoxRect(w), p)) return HTMINBUTTON;
+  if (Contains(SysMenuIconRect(w), p)) return HTSYSMENU;
   if (Contains(CaptionRect(w), p)) return HTCAPTION;
   Insets in = InsetsFor(w->style, w->exStyle);
   if ((w->style & WS_THICKFRAME) && !w->Minimized()) {

@@ -31,6 +31,7 @@ struct RouterState {
   WPARAM buttons = 0;
   bool shift = false;
   bool control = false;
+  bool alt = false;
   // The last client press, for double clicks.
   HWND lastHwnd = nullptr;
   Millis lastTime = 0;
@@ -120,10 +121,23 @@ void DragTo(POINT p) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Draws a caption button pressed or raised (frame only; nothing else is repainted).
+void ShowPressed(Window* w, int hit) {
+  if (w->ncPressed == hit) return;
+  w->ncPressed = hit;
+  RECT frameOnly{};
+  InvalidateWindow(w, &frameOnly, false, true);
+}
+
 void RouteMove(const RawEvent& e) {
   RouterState& r = R();
   if (r.dragHwnd) {
     DragTo(e.pt);
+    return;
+  }
+  if (r.ncHwnd) {
+    // A held caption button looks pressed while the pointer is on it.
+    if (Window* w = Find(r.ncHwnd)) ShowPressed(w, NonClientHitTest(w, e.pt) == r.ncHit ? r.ncHit : 0);
     return;
   }
   if (Window* c = S().capture) {
@@ -197,6 +211,7 @@ void RouteUp(const RawEvent& e) {
     Window* w = Find(r.ncHwnd);
     int hit = r.ncHit;
     r.ncHwnd = nullptr;
+    if (w) ShowPressed(w, 0);
     if (w && NonClientHitTest(w, e.pt) == hit) {
       WPARAM cmd = hit == HTCLOSE ? SC_CLOSE : hit == HTMINBUTTON ? SC_MINIMIZE
                    : (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
@@ -216,13 +231,21 @@ void RouteUp(const RawEvent& e) {
   else Queue(w, left ? WM_NCLBUTTONUP : kNcRButtonUp, static_cast<WPARAM>(hit), ScreenPoint(e.pt), e);
 }
 
-void RouteKey(const RawEvent& e) {
+// Keys pressed with Alt held (Alt itself included) are system keys: WM_SYSKEYDOWN and
+// WM_SYSKEYUP with the context bit (29) set in lParam, so that DefWindowProcA can turn
+// Alt+F4 into the close command.
+constexpr LPARAM kAltContext = LPARAM{1} << 29;
+
+void RouteKey(const RawEvent& e, bool alt) {
   State& s = S();
   Window* target = s.focus ? s.focus : s.active;
   if (!target || !ReallyEnabled(target) || Root(target)->Minimized()) return;
+  const LPARAM context = alt ? kAltContext : 0;
   switch (e.kind) {
-    case RawKind::kKeyDown: Queue(target, WM_KEYDOWN, e.vk, 1, e); break;
-    case RawKind::kKeyUp: Queue(target, WM_KEYUP, e.vk, static_cast<LPARAM>(0xC0000001u), e); break;
+    case RawKind::kKeyDown: Queue(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, e.vk, 1 | context, e); break;
+    case RawKind::kKeyUp:
+      Queue(target, alt ? WM_SYSKEYUP : WM_KEYUP, e.vk, static_cast<LPARAM>(0xC0000001u) | context, e);
+      break;
     default: Queue(target, WM_CHAR, e.ch, 1, e); break;
   }
 }
@@ -266,13 +289,18 @@ void RouteNextRaw() {
       RouteUp(e);
       break;
     case RawKind::kKeyDown:
-    case RawKind::kKeyUp:
-      if (e.vk == VK_SHIFT) r.shift = e.kind == RawKind::kKeyDown;
-      if (e.vk == VK_CONTROL) r.control = e.kind == RawKind::kKeyDown;
-      RouteKey(e);
+    case RawKind::kKeyUp: {
+      bool down = e.kind == RawKind::kKeyDown;
+      if (e.vk == VK_SHIFT) r.shift = down;
+      if (e.vk == VK_CONTROL) r.control = down;
+      // Releasing Alt is still a system key; so is pressing it.
+      bool alt = r.alt || (e.vk == VK_MENU && down);
+      if (e.vk == VK_MENU) r.alt = down;
+      RouteKey(e, alt);
       break;
+    }
     case RawKind::kChar:
-      RouteKey(e);
+      RouteKey(e, false);
       break;
   }
 }
@@ -296,12 +324,21 @@ void BeginCaptionButton(Window* w, int hit) {
   if (!(r.buttons & MK_LBUTTON)) return;
   r.ncHwnd = w->handle;
   r.ncHit = hit;
+  ShowPressed(w, hit);
 }
 
 void CancelTracking(Window* w) {
   RouterState& r = R();
   if (!w || r.dragHwnd == w->handle) r.dragHwnd = nullptr;
-  if (!w || r.ncHwnd == w->handle) r.ncHwnd = nullptr;
+  if (r.ncHwnd && (!w || r.ncHwnd == w->handle)) {
+    if (Window* pressed = Find(r.ncHwnd)) ShowPressed(pressed, 0);
+    r.ncHwnd = nullptr;
+  }
+}
+
+void ForgetHeldModifiers() {
+  RouterState& r = R();
+  r.shift = r.control = r.alt = false;
 }
 
 void ResetInput() {

@@ -1,5 +1,6 @@
-// Drawing of the non-client area: frames, the caption bar with its title and buttons,
-// and the sunken client edge, in the classic desktop look.
+// Drawing of the non-client area: frames, the caption bar with its system-menu icon,
+// title and buttons (sunken while the mouse holds one), and the sunken client edge, in
+// the classic desktop look.
 //
 // Titles are ArmSCII-8 bytes like every text of the program; the caption draws them with
 // the Armenian-capable face, so Latin titles look the same and Armenian ones readable.
@@ -17,6 +18,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kActiveCaption = RGB(10, 36, 106);
 constexpr COLORREF kInactiveCaption = RGB(128, 128, 128);
 constexpr COLORREF kInactiveCaptionText = RGB(212, 208, 200);
+constexpr COLORREF kTitleBlue = RGB(0, 0, 128);
 
 void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
   if (r <= l || b <= t) return;
@@ -49,12 +51,19 @@ void DrawFrame(HDC dc, const Window* w, RECT r, const Insets& in) {
   (void)w;
 }
 
-void DrawButton(HDC dc, const RECT& b, int glyph, bool enabled) {
+// A caption button, raised, or sunken with its glyph one pixel down and right while the
+// mouse holds it.
+void DrawButton(HDC dc, const RECT& b, int glyph, bool enabled, bool pressed) {
   Fill(dc, b.left, b.top, b.right, b.bottom, kFace);
-  Ring(dc, b, kHighlight, kDarkShadow);
-  Ring(dc, Shrink(b, 1), kFace, kShadow);
+  if (pressed) {
+    Ring(dc, b, kDarkShadow, kHighlight);
+    Ring(dc, Shrink(b, 1), kShadow, kFace);
+  } else {
+    Ring(dc, b, kHighlight, kDarkShadow);
+    Ring(dc, Shrink(b, 1), kFace, kShadow);
+  }
   COLORREF ink = enabled ? kBlack : kShadow;
-  int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+  int cx = (b.left + b.right) / 2 + (pressed ? 1 : 0), cy = (b.top + b.bottom) / 2 + (pressed ? 1 : 0);
   switch (glyph) {
     case HTCLOSE:
       for (int i = -3; i <= 3; ++i) {
@@ -72,6 +81,15 @@ void DrawButton(HDC dc, const RECT& b, int glyph, bool enabled) {
   }
 }
 
+// The system-menu icon: the program's windows have no icon pictures, so every window
+// shows the same small application window (white, with a blue title bar and a frame).
+void DrawSysMenuIcon(HDC dc, const RECT& r) {
+  RECT body{r.left + 1, r.top + 2, r.right - 1, r.bottom - 2};
+  Fill(dc, body.left, body.top, body.right, body.bottom, kBlack);
+  Fill(dc, body.left + 1, body.top + 1, body.right - 1, body.bottom - 1, kHighlight);
+  Fill(dc, body.left + 1, body.top + 1, body.right - 1, body.top + 4, kTitleBlue);
+}
+
 void DrawCaption(HDC dc, const Window* w) {
   RECT cap = CaptionRect(w);
   if (RectEmpty(cap)) return;
@@ -79,6 +97,11 @@ void DrawCaption(HDC dc, const Window* w) {
   Fill(dc, cap.left, cap.top, cap.right, cap.bottom, active ? kActiveCaption : kInactiveCaption);
   RECT text = cap;
   text.left += 4;
+  RECT icon = SysMenuIconRect(w);
+  if (!RectEmpty(icon)) {
+    DrawSysMenuIcon(dc, icon);
+    text.left = icon.right + 2;
+  }
   RECT minBox = MinimizeBoxRect(w), maxBox = MaximizeBoxRect(w), close = CloseBoxRect(w);
   if (!RectEmpty(minBox)) text.right = minBox.left - 2;
   else if (!RectEmpty(close)) text.right = close.left - 2;
@@ -91,9 +114,13 @@ void DrawCaption(HDC dc, const Window* w) {
             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
   DeleteObject(font);
-  if (!RectEmpty(close)) DrawButton(dc, close, HTCLOSE, true);
-  if (!RectEmpty(maxBox)) DrawButton(dc, maxBox, HTMAXBUTTON, (w->style & WS_MAXIMIZEBOX) != 0);
-  if (!RectEmpty(minBox)) DrawButton(dc, minBox, HTMINBUTTON, (w->style & WS_MINIMIZEBOX) != 0);
+  if (!RectEmpty(close)) DrawButton(dc, close, HTCLOSE, true, w->ncPressed == HTCLOSE);
+  if (!RectEmpty(maxBox)) {
+    DrawButton(dc, maxBox, HTMAXBUTTON, (w->style & WS_MAXIMIZEBOX) != 0, w->ncPressed == HTMAXBUTTON);
+  }
+  if (!RectEmpty(minBox)) {
+    DrawButton(dc, minBox, HTMINBUTTON, (w->style & WS_MINIMIZEBOX) != 0, w->ncPressed == HTMINBUTTON);
+  }
 }
 
 void DrawEdges(HDC dc, const Window* w, const Insets& in) {

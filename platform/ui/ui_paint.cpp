@@ -53,15 +53,24 @@ Window* FindPaintIn(Window* w) {
   return nullptr;
 }
 
+// The handles of a window's children, bottom first (the order they paint in). A
+// handler run while they are walked may destroy any of them, so each is looked up again.
+std::vector<HWND> ChildHandlesBottomFirst(const Window* w) {
+  std::vector<HWND> kids;
+  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) kids.push_back((*it)->handle);
+  return kids;
+}
+
 void FlushNonClientIn(Window* w) {
   if (!w->Visible()) return;
+  HWND h = w->handle;
   if (w->ncDirty) {
     w->ncDirty = false;
     Send(w, WM_NCPAINT, 1, 0);
+    if (Find(h) != w) return;
   }
-  std::vector<Window*> kids(w->children.rbegin(), w->children.rend());
-  for (Window* c : kids)
-    if (Find(c->handle) == c) FlushNonClientIn(c);
+  for (HWND c : ChildHandlesBottomFirst(w))
+    if (Window* child = Find(c)) FlushNonClientIn(child);
 }
 
 }  // namespace
@@ -152,9 +161,10 @@ void SyncSurface(Window* w) {
 }
 
 void FlushNonClient() {
-  std::vector<Window*> tops(S().topLevels.rbegin(), S().topLevels.rend());
-  for (Window* t : tops)
-    if (Find(t->handle) == t) FlushNonClientIn(t);
+  std::vector<HWND> tops;
+  for (auto it = S().topLevels.rbegin(); it != S().topLevels.rend(); ++it) tops.push_back((*it)->handle);
+  for (HWND t : tops)
+    if (Window* top = Find(t)) FlushNonClientIn(top);
 }
 
 void ForgetPaintState(Window* w) {
@@ -206,10 +216,10 @@ BOOL UpdateWindow(HWND hwnd) {
     } else {
       Send(w, WM_PAINT, 0, 0);
     }
+    if (Find(hwnd) != w) return TRUE;  // the handler destroyed the window
   }
-  std::vector<Window*> kids(w->children.rbegin(), w->children.rend());
-  for (Window* c : kids)
-    if (Find(c->handle) == c) UpdateWindow(c->handle);
+  for (HWND c : ChildHandlesBottomFirst(w))
+    if (Find(c)) UpdateWindow(c);
   return TRUE;
 }
 

@@ -65,8 +65,9 @@ void TopLevelChanged(Window* w) {
 // Makes a hidden window visible and asks for its picture.
 void MakeVisible(Window* w) {
   if (w->Visible()) return;
+  HWND h = w->handle;
   Send(w, WM_SHOWWINDOW, TRUE, 0);
-  if (!Find(w->handle) || w->Visible()) return;
+  if (Find(h) != w || w->Visible()) return;
   w->style |= WS_VISIBLE;
   InvalidateWindow(w, nullptr, true, true);
   TopLevelChanged(w);

@@ -63,14 +63,18 @@ void Remove(Window* w) {
   s.windows.erase(w->handle);  // frees w
 }
 
+// The handlers of WM_DESTROY may destroy other windows (a sibling, another owned
+// window), so the walks go over handles and look each window up again before using it.
+// The window itself cannot go meanwhile: it is marked as being destroyed first.
 void DestroyTree(Window* w, bool first, std::exception_ptr& error) {
   State& s = S();
   w->destroying = true;
   if (!w->IsChild()) {
-    std::vector<Window*> owned;
+    std::vector<HWND> owned;
     for (Window* o : s.topLevels)
-      if (o->owner == w && !o->destroying) owned.push_back(o);
-    for (Window* o : owned) DestroyTree(o, true, error);
+      if (o->owner == w && !o->destroying) owned.push_back(o->handle);
+    for (HWND h : owned)
+      if (Window* o = Find(h); o && !o->destroying) DestroyTree(o, true, error);
   }
   if (first) {
     try {
@@ -80,9 +84,10 @@ void DestroyTree(Window* w, bool first, std::exception_ptr& error) {
     }
   }
   SendKeeping(w, WM_DESTROY, error);
-  std::vector<Window*> kids = w->children;
-  for (Window* c : kids)
-    if (Find(c->handle) == c && !c->destroying) DestroyTree(c, false, error);
+  std::vector<HWND> kids;
+  for (Window* c : w->children) kids.push_back(c->handle);
+  for (HWND h : kids)
+    if (Window* c = Find(h); c && !c->destroying) DestroyTree(c, false, error);
   SendKeeping(w, WM_NCDESTROY, error);
   Remove(w);
 }

@@ -62,6 +62,7 @@ struct Window {
   bool ncDirty = false;
   bool ncActive = false;  // caption drawn as active
   bool flashed = false;   // caption inverted by FlashWindow
+  int ncPressed = 0;      // caption button drawn pressed (HTCLOSE ...), 0 for none
 
   bool destroying = false;  // DestroyWindow has begun (WM_DESTROY sent or on its way)
   bool desktop = false;
@@ -144,6 +145,9 @@ RECT CaptionRect(const Window* w);
 RECT CloseBoxRect(const Window* w);     // empty without WS_SYSMENU
 RECT MaximizeBoxRect(const Window* w);  // empty without min/max boxes
 RECT MinimizeBoxRect(const Window* w);
+// The system-menu icon at the left of the caption: windows with WS_SYSMENU, except
+// dialog frames (WS_EX_DLGMODALFRAME), which show none. Empty otherwise.
+RECT SysMenuIconRect(const Window* w);
 int NonClientHitTest(const Window* w, POINT screen);
 RECT ScreenBounds();
 
@@ -287,6 +291,9 @@ void BeginCaptionButton(Window* w, int hit);
 void CancelTracking(Window* w);  // nullptr: any
 void ResetInput();
 void ApplyCursor();
+// Forgets Shift, Ctrl and Alt as held (the keyboard went to another program, which may
+// have taken their release).
+void ForgetHeldModifiers();
 
 // ---------------------------------------------------------------------------------------
 // Single instance (ui_instance.cpp)

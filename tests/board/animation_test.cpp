@@ -56,28 +56,28 @@ class AnimationTest : public BoardTest {
   void SetUpTrick(int leader, int mover) {
     Deal("7C 10C AC 9D KD 8S JH QH", "8C 9C JC 7D 8D 10D JD QD", "QC KC 7S 9S 10S KS AS 7H",
          "AD JS QS 8H 9H 10H KH AH");
-    view_.m_shownName[Seat::You] = "Արամ"_arm;
-    view_.m_shownName[Seat::Opponent2] = "Աննա"_arm;
-    view_.m_slotState[Seat::Opponent2][3] = SlotState::Raised;
-    view_.m_slotState[Seat::Opponent2][4] = SlotState::Raised;
-    view_.m_revealedCards[Seat::Opponent2][1] = cards_text::ParseCard("AD");
-    view_.m_revealedCards[Seat::Opponent2][2] = cards_text::ParseCard("QS");
-    view_.m_leader = leader;
+    View().m_shownName[Seat::You] = "Արամ"_arm;
+    View().m_shownName[Seat::Opponent2] = "Աննա"_arm;
+    View().m_slotState[Seat::Opponent2][3] = SlotState::Raised;
+    View().m_slotState[Seat::Opponent2][4] = SlotState::Raised;
+    View().m_revealedCards[Seat::Opponent2][1] = cards_text::ParseCard("AD");
+    View().m_revealedCards[Seat::Opponent2][2] = cards_text::ParseCard("QS");
+    View().m_leader = leader;
     const char* played[5] = {nullptr, "8S", "8D", "10S", "8H"};
     const int playedSlot[5] = {0, 6, 5, 5, 4};
     for (int i = 0; i < 4; ++i) {
       const int seat = SeatInPlayOrder(leader, i);
       if (seat == mover) break;
-      view_.m_tableCard[seat] = cards_text::ParseCard(played[seat]);
-      view_.m_slotState[seat][playedSlot[seat]] = SlotState::Played;
+      View().m_tableCard[seat] = cards_text::ParseCard(played[seat]);
+      View().m_slotState[seat][playedSlot[seat]] = SlotState::Played;
     }
     Repaint();
     // The trick flow puts the mover's card on the table and empties its slot first.
     if (mover) {
-      view_.m_tableCard[mover] = cards_text::ParseCard(played[mover]);
-      view_.m_slotState[mover][playedSlot[mover]] = SlotState::Played;
-      CClientDC dc(&view_);
-      view_.DrawHand(&dc, mover);
+      View().m_tableCard[mover] = cards_text::ParseCard(played[mover]);
+      View().m_slotState[mover][playedSlot[mover]] = SlotState::Played;
+      CClientDC dc(&View());
+      View().DrawHand(&dc, mover);
     }
   }
 };
@@ -93,35 +93,35 @@ TEST_F(AnimationTest, PlayedCardLeavesTheTableAsAFullRepaintDrawsIt) {
     SCOPED_TRACE(testing::Message() << "seat " << c.seat << " in a trick led by " << c.leader);
     SetUpTrick(c.leader, c.seat);
     switch (c.seat) {
-      case Seat::You: view_.AnimatePlayedCardYou(); break;
-      case Seat::Opponent1: view_.AnimatePlayedCardOpponent1(); break;
-      case Seat::Partner: view_.AnimatePlayedCardPartner(); break;
-      case Seat::Opponent2: view_.AnimatePlayedCardOpponent2(); break;
+      case Seat::You: View().AnimatePlayedCardYou(); break;
+      case Seat::Opponent1: View().AnimatePlayedCardOpponent1(); break;
+      case Seat::Partner: View().AnimatePlayedCardPartner(); break;
+      case Seat::Opponent2: View().AnimatePlayedCardOpponent2(); break;
     }
-    Pixels slid = ReadClient(view_.m_hWnd);
+    Pixels slid = ReadClient(View().m_hWnd);
     // The card lies whole at its place: nothing played after it is on the table.
-    EXPECT_EQ(CardMismatch(slid, TableCardOrigin(view_.Layout(), c.seat),
-                           FaceOf(cards_text::CardText(view_.m_tableCard[c.seat]).c_str()), 0,
+    EXPECT_EQ(CardMismatch(slid, TableCardOrigin(View().Layout(), c.seat),
+                           FaceOf(cards_text::CardText(View().m_tableCard[c.seat]).c_str()), 0,
                            WholeCard()), 0);
     EXPECT_TRUE(slid.colours == Repaint().colours) << "the slide left something behind";
-    EXPECT_FALSE(view_.KillTimer(TIMER_SLIDE_YOU + c.seat - 1)) << "the slide's timer is gone";
+    EXPECT_FALSE(View().KillTimer(TIMER_SLIDE_YOU + c.seat - 1)) << "the slide's timer is gone";
   }
   SetUpTrick(Seat::Opponent1, Seat::You);
-  view_.AnimatePlayedCardYou();
-  SavePicture(main_.m_hWnd, "slide_user_card_landed.png");
+  View().AnimatePlayedCardYou();
+  SavePicture(Main(), "slide_user_card_landed.png");
 }
 
 TEST_F(AnimationTest, CollectedTrickEmptiesTheMiddleAndRedrawsTheWinnersHand) {
   for (int winner = Seat::You; winner <= Seat::Opponent2; ++winner) {
     SCOPED_TRACE(testing::Message() << "winner " << winner);
     SetUpTrick(Seat::Opponent1, 0);
-    view_.m_leader = winner;
-    view_.AnimateTrickCollection();
-    Pixels collected = ReadClient(view_.m_hWnd);
-    EXPECT_FALSE(view_.KillTimer(TIMER_COLLECT_STEP));
+    View().m_leader = winner;
+    View().AnimateTrickCollection();
+    Pixels collected = ReadClient(View().m_hWnd);
+    EXPECT_FALSE(View().KillTimer(TIMER_COLLECT_STEP));
     // The table cards are cleared after the collection: a full repaint then shows the
     // same table.
-    for (int seat = 1; seat <= 4; ++seat) view_.m_tableCard[seat] = Card(Suit::NoTrump, 7);
+    for (int seat = 1; seat <= 4; ++seat) View().m_tableCard[seat] = Card(Suit::NoTrump, 7);
     EXPECT_TRUE(collected.colours == Repaint().colours) << "the slide left something behind";
   }
 }
@@ -130,21 +130,21 @@ TEST_F(AnimationTest, CollectedTrickEmptiesTheMiddleAndRedrawsTheWinnersHand) {
 // position toward the partner, as the slide draws it before its second tick.
 TEST_F(AnimationTest, PictureOfATrickInTheMiddleOfItsCollection) {
   SetUpTrick(Seat::Opponent1, 0);
-  const BoardLayout b = view_.Layout();
+  const BoardLayout b = View().Layout();
   const std::vector<CPoint> path = CollectionPath(b, Seat::Partner);
   ASSERT_EQ(path.size(), 3u);
   {
-    CClientDC dc(&view_);
+    CClientDC dc(&View());
     CBrush table(kTableColour);
     CRect middle(b.cx - 32, b.cy - 32, b.cx + b.W + 40, b.cy + b.H + 37);
     dc.FillRect(&middle, &table);
     cdtDraw(dc, path[1].x, path[1].y, FaceOf("10S"), 0, kTableColour);
   }
-  SavePicture(main_.m_hWnd, "collection_in_the_middle.png");
+  SavePicture(Main(), "collection_in_the_middle.png");
   // The real slide then ends at the partner's hand.
-  view_.m_leader = Seat::Partner;
-  view_.AnimateTrickCollection();
-  Pixels p = ReadClient(view_.m_hWnd);
+  View().m_leader = Seat::Partner;
+  View().AnimateTrickCollection();
+  Pixels p = ReadClient(View().m_hWnd);
   EXPECT_EQ(p.CountNot(CRect(b.cx - 32, b.cy - 32, b.cx + b.W + 40, b.cy + b.H + 37), kTableColour), 0);
 }
 
@@ -152,11 +152,11 @@ TEST_F(AnimationTest, SlidesTakeOnlyTheTablesTimerTicks) {
   SetUpTrick(Seat::Opponent1, Seat::Partner);
   // Input and a posted message waiting before the slide are still queued after it, and
   // the slide's ticks do not disturb another timer of the table window.
-  view_.PostMessage(WM_USER + 7, 1, 2);
-  platform::headless::Click(view_.m_hWnd, 300, 300);
-  view_.AnimatePlayedCardPartner();
+  View().PostMessage(WM_USER + 7, 1, 2);
+  platform::headless::Click(View().m_hWnd, 300, 300);
+  View().AnimatePlayedCardPartner();
   MSG msg;
-  ASSERT_TRUE(::PeekMessageA(&msg, view_.m_hWnd, WM_USER + 7, WM_USER + 7, PM_REMOVE));
+  ASSERT_TRUE(::PeekMessageA(&msg, View().m_hWnd, WM_USER + 7, WM_USER + 7, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 1u);
-  EXPECT_TRUE(::PeekMessageA(&msg, view_.m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+  EXPECT_TRUE(::PeekMessageA(&msg, View().m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
 }

@@ -43,16 +43,16 @@ void SetUpDealtTable(CChildView& v) {
 
 TEST_F(BoardTest, IdleTableIsTheMenuStripAndTheEmptyBoard) {
   // While no game runs, nothing of a game is drawn, whatever the fields hold.
-  view_.m_shownName[Seat::You] = "Արամ"_arm;
-  view_.m_bubbleText[Seat::Partner] = "Լավ եմ"_arm;
-  view_.m_leader = Seat::You;
-  view_.m_tableCard[Seat::You] = Card(Suit::Hearts, 14);
+  View().m_shownName[Seat::You] = "Արամ"_arm;
+  View().m_bubbleText[Seat::Partner] = "Լավ եմ"_arm;
+  View().m_leader = Seat::You;
+  View().m_tableCard[Seat::You] = Card(Suit::Hearts, 14);
   Pixels p = Repaint();
 
-  EXPECT_EQ(view_.m_board, CRect(Expected::L, Expected::T, Expected::R, Expected::B));
-  EXPECT_EQ(view_.m_handsLeft, Expected::X0);
-  EXPECT_EQ(view_.m_sideHandsTop, Expected::Y0);
-  EXPECT_EQ(view_.m_tableColour, kTableColour);
+  EXPECT_EQ(View().m_board, CRect(Expected::L, Expected::T, Expected::R, Expected::B));
+  EXPECT_EQ(View().m_handsLeft, Expected::X0);
+  EXPECT_EQ(View().m_sideHandsTop, Expected::Y0);
+  EXPECT_EQ(View().m_tableColour, kTableColour);
 
   EXPECT_EQ(p.CountNot(CRect(0, 20, 540, 501), kTableColour), 0);
   // The strip is button face but for its two labels, each in its own part of the strip.
@@ -65,23 +65,23 @@ TEST_F(BoardTest, IdleTableIsTheMenuStripAndTheEmptyBoard) {
   EXPECT_LE(help.left, 45);
   EXPECT_LE(help.right, 112);
   EXPECT_LE(game.bottom, 20);
-  SavePicture(main_.m_hWnd, "table_idle.png");
+  SavePicture(Main(), "table_idle.png");
 }
 
 TEST_F(BoardTest, DealtTableDrawsEveryElementAtItsPlace) {
   Deal("7C 10C AC 9D KD 8S JH QH", "8C 9C JC 7D 8D 10D JD QD",
        "QC KC 7S 9S 10S KS AS 7H", "AD JS QS 8H 9H 10H KH AH");
-  SetUpDealtTable(view_);
+  SetUpDealtTable(View());
   Pixels p = Repaint();
-  const BoardLayout b = view_.Layout();
+  const BoardLayout b = View().Layout();
 
   for (int slot = 1; slot <= 8; ++slot) {
     SCOPED_TRACE(testing::Message() << "slot " << slot);
-    const int state = view_.m_slotState[Seat::You][slot];
-    Card card = GetNthCardOfHand(view_.m_dealtHand[Seat::You], slot);
+    const int state = View().m_slotState[Seat::You][slot];
+    Card card = GetNthCardOfHand(View().m_dealtHand[Seat::You], slot);
     EXPECT_EQ(CardMismatch(p, SlotOrigin(b, Seat::You, slot, state),
                            SuitRankToCardIndex(card.suit, card.rank), 0, VisibleStrip(slot, true)), 0);
-    EXPECT_EQ(CardMismatch(p, SlotOrigin(b, Seat::Opponent1, slot, 1), view_.m_cardBack, 1,
+    EXPECT_EQ(CardMismatch(p, SlotOrigin(b, Seat::Opponent1, slot, 1), View().m_cardBack, 1,
                            VisibleStrip(slot, false)), 0);
   }
   // The raised card stands 25 pixels higher and nothing is left at its lowered place.
@@ -94,14 +94,14 @@ TEST_F(BoardTest, DealtTableDrawsEveryElementAtItsPlace) {
   const int shown[] = {0, 0, 1, 0, 0, 2, 0, 3, 0};
   for (int slot = 1; slot <= 8; ++slot) {
     SCOPED_TRACE(testing::Message() << "Opponent2 slot " << slot);
-    const int state = view_.m_slotState[Seat::Opponent2][slot];
-    const int card = shown[slot] ? SuitRankToCardIndex(Suit::Hearts, 11 + shown[slot]) : view_.m_cardBack;
+    const int state = View().m_slotState[Seat::Opponent2][slot];
+    const int card = shown[slot] ? SuitRankToCardIndex(Suit::Hearts, 11 + shown[slot]) : View().m_cardBack;
     EXPECT_EQ(CardMismatch(p, SlotOrigin(b, Seat::Opponent2, slot, state), card, shown[slot] ? 0 : 1,
                            VisibleStrip(slot, false)), 0);
   }
   EXPECT_EQ(SlotOrigin(b, Seat::Opponent2, 7, SlotState::Raised), CPoint(540 - 71 - 32, Expected::Y0 + 180));
   // The partner's played slot 8 leaves the table colour beyond slot 7.
-  EXPECT_EQ(CardMismatch(p, SlotOrigin(b, Seat::Partner, 7, 1), view_.m_cardBack, 1, WholeCard()), 0);
+  EXPECT_EQ(CardMismatch(p, SlotOrigin(b, Seat::Partner, 7, 1), View().m_cardBack, 1, WholeCard()), 0);
   EXPECT_EQ(p.CountNot(CRect(Expected::X0 + 251, Expected::T + 2, Expected::X0 + 281, Expected::T + 98),
                        kTableColour), 0);
 
@@ -118,7 +118,7 @@ TEST_F(BoardTest, DealtTableDrawsEveryElementAtItsPlace) {
   for (int seat = 1; seat <= 4; ++seat) {
     SCOPED_TRACE(testing::Message() << "name of seat " << seat);
     CRect label;
-    view_.GetNameRect(seat, &label);
+    View().GetNameRect(seat, &label);
     CRect around = label;
     around.InflateRect(3, 0);
     CRect ink = p.Ink(around, kTableColour);
@@ -145,25 +145,25 @@ TEST_F(BoardTest, DealtTableDrawsEveryElementAtItsPlace) {
     EXPECT_LE(ink.top - shape.text.top, 4) << "the first line starts at the top";
   }
   EXPECT_EQ(p.CountNot(BubbleOf(b, Seat::Opponent1).area, kTableColour), 0);
-  SavePicture(main_.m_hWnd, "table_dealt.png");
+  SavePicture(Main(), "table_dealt.png");
 }
 
 TEST_F(BoardTest, DealtHandsAreDrawnAtOnceOutsideAPaint) {
   Repaint();
   Deal("7C 8C 9C 10C JC QC KC AC", "7D 8D 9D 10D JD QD KD AD", "7S 8S 9S 10S JS QS KS AS",
        "7H 8H 9H 10H JH QH KH AH");
-  view_.DrawDealtHands();
-  Pixels p = ReadClient(view_.m_hWnd);
-  const BoardLayout b = view_.Layout();
+  View().DrawDealtHands();
+  Pixels p = ReadClient(View().m_hWnd);
+  const BoardLayout b = View().Layout();
   EXPECT_EQ(CardMismatch(p, SlotOrigin(b, Seat::You, 8, 1), FaceOf("AC"), 0, WholeCard()), 0);
   for (int seat : {Seat::Opponent1, Seat::Partner, Seat::Opponent2})
-    EXPECT_EQ(CardMismatch(p, SlotOrigin(b, seat, 8, 1), view_.m_cardBack, 1, WholeCard()), 0)
+    EXPECT_EQ(CardMismatch(p, SlotOrigin(b, seat, 8, 1), View().m_cardBack, 1, WholeCard()), 0)
         << "seat " << seat;
 }
 
 TEST_F(BoardTest, NameLabelsAreAlignedOrCutAtTheirLimits) {
   Repaint();
-  view_.m_idle = false;
+  View().m_idle = false;
   // Width of a text in the name font.
   auto width = [](const CString& s) {
     CFont font;
@@ -192,9 +192,9 @@ TEST_F(BoardTest, NameLabelsAreAlignedOrCutAtTheirLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    view_.m_shownName[c.seat] = c.name;
+    View().m_shownName[c.seat] = c.name;
     CRect r;
-    EXPECT_EQ(view_.GetNameRect(c.seat, &r), &r);
+    EXPECT_EQ(View().GetNameRect(c.seat, &r), &r);
     EXPECT_EQ(r.right, c.right);
     EXPECT_EQ(r.left, c.left >= 0 ? c.left : c.right - width(c.name));
     EXPECT_EQ(r.top, c.top);
@@ -204,7 +204,7 @@ TEST_F(BoardTest, NameLabelsAreAlignedOrCutAtTheirLimits) {
       EXPECT_EQ(r.Height(), 15) << "the name font's cell";
   }
   // A cut name leaves no ink beyond its limit.
-  view_.m_shownName[Seat::Opponent1] = longName;
+  View().m_shownName[Seat::Opponent1] = longName;
   Pixels p = Repaint();
   EXPECT_GT(p.Count(CRect(2, T + 68, X0 - 5, T + 86), kBlack), 20);
   EXPECT_EQ(p.CountNot(CRect(X0 - 5, T + 60, X0 - 1, T + 90), kTableColour), 0);
@@ -212,20 +212,20 @@ TEST_F(BoardTest, NameLabelsAreAlignedOrCutAtTheirLimits) {
 
 TEST_F(BoardTest, LeaderOutsideTheSeatsLeavesTheMiddleEmpty) {
   Deal("7C", "8C", "9C", "10C");
-  for (int seat = 1; seat <= 4; ++seat) view_.m_tableCard[seat] = Card(Suit::Hearts, 7 + seat);
+  for (int seat = 1; seat <= 4; ++seat) View().m_tableCard[seat] = Card(Suit::Hearts, 7 + seat);
   const CRect middle(Expected::cx - 32, Expected::cy - 32, Expected::cx + 71 + 40, Expected::cy + 96 + 37);
   for (int leader : {0, 5}) {
-    view_.m_leader = leader;
+    View().m_leader = leader;
     EXPECT_EQ(Repaint().CountNot(middle, kTableColour), 0) << "leader " << leader;
   }
-  view_.m_leader = Seat::Opponent2;
+  View().m_leader = Seat::Opponent2;
   EXPECT_GT(Repaint().CountNot(middle, kTableColour), 1000);
 }
 
 TEST_F(BoardTest, WaitingForTheOnlineDealShowsOnlyTheWaitingText) {
   Deal("7C 8C 9C 10C JC QC KC AC", "", "", "");
-  view_.m_slotState[Seat::You][4] = SlotState::Raised;
-  view_.m_waitingForCards = true;
+  View().m_slotState[Seat::You][4] = SlotState::Raised;
+  View().m_waitingForCards = true;
   Pixels p = Repaint();
   const CRect row(Expected::X0 - 2, Expected::B - 96 - 29, Expected::X0 + 71 + 213, 501);
   EXPECT_EQ(p.Count(row, kWhite), 0) << "no card is drawn";
@@ -234,29 +234,29 @@ TEST_F(BoardTest, WaitingForTheOnlineDealShowsOnlyTheWaitingText) {
   EXPECT_NEAR((ink.left + ink.right) / 2.0, 270, 3);
   EXPECT_NEAR((ink.top + ink.bottom) / 2.0, Expected::B - 48, 4);
   EXPECT_GE(ink.top, Expected::B - 96);
-  SavePicture(main_.m_hWnd, "table_waiting_for_cards.png");
+  SavePicture(Main(), "table_waiting_for_cards.png");
 }
 
 TEST_F(BoardTest, ClearedBubblesGiveTheirAreasBackToTheTable) {
   Deal("7C", "8C", "9C", "10C");
-  for (int seat = 1; seat <= 4; ++seat) view_.m_bubbleText[seat] = "Լավ եմ"_arm;
+  for (int seat = 1; seat <= 4; ++seat) View().m_bubbleText[seat] = "Լավ եմ"_arm;
   Pixels before = Repaint();
-  const BoardLayout b = view_.Layout();
+  const BoardLayout b = View().Layout();
   for (int seat = 1; seat <= 4; ++seat) EXPECT_GT(before.Count(BubbleOf(b, seat).area, kWhite), 1500);
 
-  view_.ClearSpeechBubbles();
+  View().ClearSpeechBubbles();
   Pump();  // the invalidated areas are painted again
-  Pixels after = ReadClient(view_.m_hWnd);
+  Pixels after = ReadClient(View().m_hWnd);
   for (int seat = 1; seat <= 4; ++seat) {
-    EXPECT_TRUE(view_.m_bubbleText[seat].IsEmpty());
+    EXPECT_TRUE(View().m_bubbleText[seat].IsEmpty());
     EXPECT_EQ(after.CountNot(BubbleOf(b, seat).area, kTableColour), 0) << "seat " << seat;
   }
 }
 
 TEST_F(BoardTest, SeparatorLineIsOneGreyRowWithoutItsEnd) {
   Repaint();
-  view_.DrawSeparatorLine(4, 190, 43);
-  Pixels p = ReadClient(view_.m_hWnd);
+  View().DrawSeparatorLine(4, 190, 43);
+  Pixels p = ReadClient(View().m_hWnd);
   const COLORREF grey = RGB(164, 164, 164);
   EXPECT_EQ(p.Count(CRect(4, 43, 190, 44), grey), 186);
   EXPECT_NE(p.At(190, 43), grey);
@@ -266,25 +266,25 @@ TEST_F(BoardTest, SeparatorLineIsOneGreyRowWithoutItsEnd) {
 
 TEST_F(BoardTest, WindowsAreCentredOnTheTable) {
   CWnd popup;
-  ASSERT_TRUE(popup.CreateEx(0, nullptr, "", WS_POPUP | WS_CAPTION, 3, 4, 201, 101, main_.m_hWnd, nullptr));
-  view_.CenterWindowOnView(&popup, false);
+  ASSERT_TRUE(popup.CreateEx(0, nullptr, "", WS_POPUP | WS_CAPTION, 3, 4, 201, 101, Main(), nullptr));
+  View().CenterWindowOnView(&popup, false);
   CRect table, placed;
-  view_.GetWindowRect(&table);
+  View().GetWindowRect(&table);
   popup.GetWindowRect(&placed);
   EXPECT_EQ(placed, CRect(table.left + 272 - 100, table.top + 252 - 50, table.left + 272 - 100 + 201,
                           table.top + 252 - 50 + 101));
 
   CWnd panel;
-  ASSERT_TRUE(panel.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 50), &view_, 1));
-  view_.CenterWindowOnView(&panel, true);
+  ASSERT_TRUE(panel.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 50), &View(), 1));
+  View().CenterWindowOnView(&panel, true);
   panel.GetWindowRect(&placed);
-  view_.ScreenToClient(&placed);
+  View().ScreenToClient(&placed);
   EXPECT_EQ(placed, CRect(220, 225, 320, 275));
 }
 
 TEST_F(BoardTest, PopupDocksBesideTheFrameOrOnItsLeftAtTheDesktopEdge) {
   CWnd popup;
-  ASSERT_TRUE(popup.CreateEx(0, nullptr, "", WS_POPUP | WS_BORDER, 0, 0, 10, 10, main_.m_hWnd, nullptr));
+  ASSERT_TRUE(popup.CreateEx(0, nullptr, "", WS_POPUP | WS_BORDER, 0, 0, 10, 10, Main(), nullptr));
   struct Case {
     const char* what;
     RECT frame;
@@ -296,12 +296,12 @@ TEST_F(BoardTest, PopupDocksBesideTheFrameOrOnItsLeftAtTheDesktopEdge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    view_.DockBeside(&popup, &c.frame, 120, 240);
+    View().DockBeside(&popup, &c.frame, 120, 240);
     CRect placed;
     popup.GetWindowRect(&placed);
     EXPECT_EQ(placed, CRect(c.x, c.frame.top + 29, c.x + 120, c.frame.top + 29 + 240));
   }
   CWnd none;
   RECT frame{0, 0, 550, 550};
-  view_.DockBeside(&none, &frame, 120, 240);  // no window: nothing happens
+  View().DockBeside(&none, &frame, 120, 240);  // no window: nothing happens
 }

@@ -21,6 +21,7 @@
 #include "support/process_message.h"
 #include "table/board_layout.h"
 #include "table/child_view.h"
+#include "tests/common/main_window_fixture.h"
 #include "tests/common/cards_text.h"
 #include "window_api.h"
 
@@ -55,6 +56,28 @@ struct Pixels {
   }
   int CountNot(const RECT& r, COLORREF c) const {
     return (r.right - r.left) * (r.bottom - r.top) - Count(r, c);
+  }
+  // Pixels darker than mid-grey (text ink on a light background).
+  int CountDark(const RECT& r) const {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = At(x, y);
+        n += c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100;
+      }
+    return n;
+  }
+  // Neutral grey pixels from the grey-text colour (128) up to `lightest` (anti-aliased
+  // grey ink on white).
+  int CountGrey(const RECT& r, int lightest = 200) const {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = At(x, y);
+        const int v = GetRValue(c);
+        n += c != CLR_INVALID && v == GetGValue(c) && v == GetBValue(c) && v >= 128 && v <= lightest;
+      }
+    return n;
   }
   // The bounding box of the pixels in r that are not `background` (empty if none);
   // pixels outside the window do not count.
@@ -149,51 +172,62 @@ inline void SavePicture(HWND hwnd, const std::string& name) {
   EXPECT_TRUE(platform::headless::SaveWindowPng(hwnd, path)) << path;
 }
 
-class BoardTest : public ::testing::Test {
+// The program's own main window (frame, table window, status bar) with the table
+// prepared as the program's start prepares it.
+class BoardTest : public mainwindow::MainWindowTest {
  protected:
   void SetUp() override {
-    platform::headless::Enable();
-    platform::headless::Reset();
-    ASSERT_TRUE(main_.CreateEx(0, nullptr, "Kemo", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
-                               120, 10, 550, 550, nullptr, nullptr));
-    app_.m_pMainWnd = &main_;
-    LPCSTR cls = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                                     ::LoadCursorA(nullptr, IDC_ARROW),
-                                     reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    ASSERT_TRUE(view_.CreateEx(WS_EX_CLIENTEDGE, cls, "", WS_CHILD | WS_VISIBLE, 0, 0, 544, 505,
-                               main_.m_hWnd, reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST)));
-    view_.SetFocus();
+    MainWindowTest::SetUp();
+    Open();
+    ASSERT_NE(frame_, nullptr);
     Pump();  // the first paint lays the board out
   }
-  void TearDown() override {
-    platform::headless::SetIdleHook({});
-    app_.m_pMainWnd = nullptr;
-    platform::headless::Reset();
-  }
+  CChildView& View() { return Table(); }
+  HWND Main() { return frame_->m_hWnd; }
 
   // A running game with dealt hands in the given order (texts of cards_text) for the
   // four seats, all slots in hand; names and everything else empty.
   void Deal(const char* you, const char* opponent1, const char* partner, const char* opponent2) {
     const char* texts[5] = {nullptr, you, opponent1, partner, opponent2};
-    view_.m_idle = false;
-    view_.m_leader = Seat::You;
+    View().m_idle = false;
+    View().m_leader = Seat::You;
     for (int seat = 1; seat <= 4; ++seat) {
-      view_.m_dealtHand[seat] = cards_text::DealtOf(texts[seat]);
-      view_.m_tableCard[seat] = Card(Suit::NoTrump, 7);
-      for (int slot = 1; slot <= 8; ++slot) view_.m_slotState[seat][slot] = SlotState::InHand;
+      View().m_dealtHand[seat] = cards_text::DealtOf(texts[seat]);
+      View().m_tableCard[seat] = Card(Suit::NoTrump, 7);
+      for (int slot = 1; slot <= 8; ++slot) View().m_slotState[seat][slot] = SlotState::InHand;
     }
   }
 
+  // Runs everything queued, letting the virtual clock run to due timers, until the
+  // program would wait for the user.
+  void Settle() {
+    constexpr UINT kSettled = WM_USER + 99;
+    platform::headless::SetIdleHook([] { ::PostMessageA(nullptr, kSettled, 0, 0); });
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0)) {
+      if (msg.message == kSettled && msg.hwnd == nullptr) break;
+      ProcessMessage(&msg);
+    }
+    platform::headless::SetIdleHook({});
+  }
+  // Lets `ms` of virtual time pass, handling whatever comes meanwhile.
+  void Pause(UINT ms) {
+    constexpr UINT_PTR kPause = 4711;
+    ::SetTimer(Main(), kPause, ms, nullptr);
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0)) {
+      if (msg.message == WM_TIMER && msg.hwnd == Main() && msg.wParam == kPause) break;
+      ProcessMessage(&msg);
+    }
+    ::KillTimer(Main(), kPause);
+  }
   // A full repaint through the window's own paint path.
   Pixels Repaint() {
-    view_.Invalidate(FALSE);
-    view_.UpdateWindow();
-    return ReadClient(view_.m_hWnd);
+    View().Invalidate(FALSE);
+    View().UpdateWindow();
+    return ReadClient(View().m_hWnd);
   }
 
-  CWinApp app_{"Kemo"};
-  CWnd main_;
-  CChildView view_;
 };
 
 }  // namespace boardtest

@@ -9,6 +9,7 @@
 
 #include "gdi_api.h"
 #include "gdi_surface.h"
+#include "tests/common/eventually.h"
 
 using platform::gdi::CreateSurfaceDC;
 using platform::gdi::DeleteSurfaceDC;
@@ -255,4 +256,39 @@ TEST(CardsTest, WritesASheetOfEveryPicture) {
   const char* dir = std::getenv("KEMO_PICTURES");
   const std::string path = std::string(dir ? dir : ".") + "/cards_sheet.png";
   EXPECT_TRUE(platform::gdi::SavePng(canvas.surface(), path)) << path;
+}
+
+// cdtInit has every picture made ahead on a thread of the card library; drawing while it
+// works, and closing the library in the middle, give the same pixels as drawing later.
+TEST(CardsAheadThreadTest, PicturesMadeAheadMatchThoseDrawnOnFirstUse) {
+  const std::vector<Picture> all = GamePictures();
+  auto drawAll = [&](Canvas& canvas) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      ASSERT_TRUE(cdtDraw(canvas.dc(), static_cast<int>(i % 12) * 71, static_cast<int>(i / 12) * 96,
+                          all[i].card, all[i].mode, kTable));
+    }
+  };
+  const int rows = static_cast<int>(all.size() + 11) / 12;
+  cdtTerm();
+  Canvas onFirstUse(12 * 71, rows * 96);
+  drawAll(onFirstUse);  // nothing made ahead: each picture drawn as it is needed
+  cdtTerm();
+  EXPECT_EQ(platform::cards::PicturesReady(), 0);
+
+  int w = 0, h = 0;
+  cdtInit(&w, &h);
+  Canvas whileMaking(12 * 71, rows * 96);
+  drawAll(whileMaking);  // races the thread for the pictures
+  cdtTerm();            // may stop it in the middle
+  EXPECT_EQ(platform::cards::PicturesReady(), 0);
+
+  cdtInit(&w, &h);
+  ASSERT_TRUE(eventually::Eventually([] { return platform::cards::PicturesReady() == 52 + 52 + 12; }))
+      << "made ahead: " << platform::cards::PicturesReady();
+  Canvas ahead(12 * 71, rows * 96);
+  drawAll(ahead);
+  const std::vector<COLORREF> expected = onFirstUse.Block(0, 0, 12 * 71, rows * 96);
+  EXPECT_EQ(whileMaking.Block(0, 0, 12 * 71, rows * 96), expected);
+  EXPECT_EQ(ahead.Block(0, 0, 12 * 71, rows * 96), expected);
+  cdtTerm();
 }

@@ -27,11 +27,13 @@ class TableWindow : public BaseWindow {
     return TRUE;
   }
   void OnDerivedSecond() { log.push_back("derived second"); }
+  void OnKey(UINT id) { log.push_back("key " + std::to_string(id)); }
   DECLARE_EVENTSINK_MAP()
 };
 BEGIN_EVENTSINK_MAP(TableWindow, BaseWindow)
   ON_EVENT(TableWindow, kShowButton, DISPID_CLICK, OnShowButton, VTS_NONE)
   ON_EVENT(TableWindow, 2, DISPID_CLICK, OnDerivedSecond, VTS_NONE)
+  ON_EVENT_RANGE(TableWindow, 11, 13, DISPID_CLICK, OnKey, VTS_NONE)
 END_EVENTSINK_MAP()
 
 class ControlEventsTest : public DialogTest {
@@ -71,6 +73,19 @@ TEST_F(ControlEventsTest, DerivedEntriesComeBeforeTheBaseClassMap) {
   EXPECT_FALSE(platform::afx::FireControlEvent(unmapped.m_hWnd, DISPID_CLICK));
   EXPECT_FALSE(platform::afx::FireControlEvent(first.m_hWnd, -601)) << "another event";
   EXPECT_EQ(table_.log, (std::vector<std::string>{"base first", "derived second"}));
+}
+
+TEST_F(ControlEventsTest, RangeEntryPassesTheIdOfTheControlThatFired) {
+  CfpBtn below, first, last, above;
+  Button(below, 10);
+  Button(first, 11);
+  Button(last, 13);
+  Button(above, 14);
+  for (CfpBtn* b : {&below, &first, &last, &above}) {
+    ClickMiddle(b->m_hWnd);
+    Pump();
+  }
+  EXPECT_EQ(table_.log, (std::vector<std::string>{"key 11", "key 13"}));
 }
 
 TEST_F(ControlEventsTest, HandlerMayDestroyTheDialogOfTheClickedButton) {

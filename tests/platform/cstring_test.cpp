@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 TEST(CStringTest, SlicesClampToTheText) {
   CString s("abcdef");
   EXPECT_EQ(s.Mid(2, 2), "cd");
@@ -32,4 +34,19 @@ TEST(CStringTest, FindReplaceAndFormat) {
   CString f;
   f.Format("%d-%s", 42, "x");
   EXPECT_EQ(f, "42-x");
+}
+
+TEST(CStringTest, IndexAtTheEndGivesTheTerminatingZero) {
+  struct Case {
+    const char* text;
+    int index;
+    char expected;
+  } cases[] = {{"0ok", 0, '0'}, {"0ok", 2, 'k'}, {"0ok", 3, '\0'}, {"", 0, '\0'}};
+  for (const Case& c : cases) {
+    CString s(c.text);
+    EXPECT_EQ(s[c.index], c.expected) << '"' << c.text << "\" [" << c.index << ']';
+    EXPECT_EQ(s.GetAt(c.index), c.expected) << '"' << c.text << "\" at " << c.index;
+  }
+  EXPECT_THROW(CString("ab").GetAt(3), std::out_of_range);
+  EXPECT_THROW(CString("ab").GetAt(-1), std::out_of_range);
 }

@@ -325,4 +325,68 @@ TEST_F(InputTest, CaptionButtonsCloseAndMinimise) {
   EXPECT_FALSE(IsWindow(frame));
 }
 
+TEST_F(InputTest, CaptionButtonLooksPressedOnlyWhileHeldOverIt) {
+  HWND frame = Make(kFrameStyle | WS_VISIBLE, 100, 100, 300, 200);
+  Drain();
+  // The close box's top-left pixel (window 279, 5): white when raised, dark when sunken.
+  auto closeBoxCorner = [frame] { return platform::headless::ReadWindowPixel(frame, 276, -17); };
+  constexpr COLORREF kRaised = RGB(255, 255, 255), kSunken = RGB(64, 64, 64);
+  EXPECT_EQ(closeBoxCorner(), kRaised);
+  struct Step {
+    const char* what;
+    void (*act)(HWND);
+    COLORREF corner;
+  } steps[] = {
+      {"pressed on the box", [](HWND w) { headless::MouseDown(w, 284, -10); }, kSunken},
+      {"dragged off it", [](HWND w) { headless::MouseMove(w, 150, -10); }, kRaised},
+      {"back on it", [](HWND w) { headless::MouseMove(w, 285, -9); }, kSunken},
+      {"released off it", [](HWND w) {
+         headless::MouseMove(w, 150, -10);
+         headless::MouseUp(w, 150, -10);
+       }, kRaised},
+  };
+  for (const Step& step : steps) {
+    step.act(frame);
+    Drain();
+    EXPECT_EQ(closeBoxCorner(), step.corner) << step.what;
+    if (step.corner == kSunken) platform::headless::SaveWindowPng(frame, PicturePath("caption_close_pressed.png"));
+  }
+  EXPECT_TRUE(IsWindow(frame)) << "released off the box: nothing happens";
+}
+
+TEST_F(InputTest, KeysWithAltHeldAreSystemKeysAndAltF4Closes) {
+  HWND frame = Make(kFrameStyle | WS_VISIBLE, 100, 100, 300, 200);
+  HWND table = Child(frame, 0, 0, 200, 100, 1);
+  SetFocus(table);
+  Drain();
+  Log().clear();
+  headless::KeyPress(VK_F4);  // alone: an ordinary key
+  headless::KeyDown(VK_MENU);
+  headless::KeyPress('T');
+  headless::KeyUp(VK_MENU);
+  Drain();
+  using P = std::pair<UINT, WPARAM>;
+  std::vector<P> keys;
+  for (const Record& r : Log()) {
+    if (r.msg < WM_KEYDOWN || r.msg > WM_SYSKEYUP) continue;
+    EXPECT_EQ(r.hwnd, table);
+    bool system = r.msg == WM_SYSKEYDOWN || r.msg == WM_SYSKEYUP;
+    EXPECT_EQ((r.lParam & (LPARAM{1} << 29)) != 0, system) << "Alt context bit, message " << r.msg;
+    keys.push_back({r.msg, r.wParam});
+  }
+  EXPECT_EQ(keys, (std::vector<P>{{WM_KEYDOWN, VK_F4}, {WM_KEYUP, VK_F4}, {WM_SYSKEYDOWN, VK_MENU},
+                                  {WM_SYSKEYDOWN, 'T'}, {WM_SYSKEYUP, 'T'}, {WM_SYSKEYUP, VK_MENU}}));
+  EXPECT_TRUE(IsWindow(frame));
+
+  // Alt+F4 in the table closes its frame through the system command.
+  headless::KeyDown(VK_MENU);
+  headless::KeyPress(VK_F4);
+  headless::KeyUp(VK_MENU);
+  Drain();
+  auto sys = Of(WM_SYSCOMMAND, frame);
+  ASSERT_EQ(sys.size(), 1u);
+  EXPECT_EQ(sys[0].wParam, static_cast<WPARAM>(SC_CLOSE));
+  EXPECT_FALSE(IsWindow(frame));
+}
+
 }  // namespace

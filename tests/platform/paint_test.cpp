@@ -207,4 +207,33 @@ TEST_F(PaintTest, FrameAndCaptionAreDrawnAndFollowActivation) {
   platform::headless::SaveWindowPng(frame, PicturePath("window_frame.png"));
 }
 
+TEST_F(PaintTest, SystemMenuIconShowsOnFramesWithASystemMenuButNotOnDialogFrames) {
+  struct Case {
+    const char* what;
+    DWORD style;
+    DWORD exStyle;
+    bool icon;
+  } cases[] = {
+      {"main frame", 0x00CA8000, 0, true},
+      {"caption without system menu", WS_POPUP | WS_CAPTION, 0, false},
+      {"dialog frame", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, false},
+  };
+  for (const Case& c : cases) {
+    HWND w = Make(c.style | WS_VISIBLE, 100, 100, 300, 200, nullptr, 0, kPlain, c.exStyle);
+    SetActiveWindow(w);
+    Drain();
+    // The icon's title bar lies at window (8..18, 7..9), its white body below it.
+    RECT wr;
+    GetWindowRect(w, &wr);
+    POINT onTitle{wr.left + 10, wr.top + 8}, onBody{wr.left + 10, wr.top + 14};
+    // Without the icon the title's text starts there.
+    EXPECT_EQ(platform::headless::ReadScreenPixel(onTitle.x, onTitle.y) == RGB(0, 0, 128), c.icon) << c.what;
+    EXPECT_EQ(platform::headless::ReadScreenPixel(onBody.x, onBody.y) == kWhite, c.icon) << c.what;
+    EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(onBody.x, onBody.y)), c.icon ? HTSYSMENU : HTCAPTION)
+        << c.what;
+    if (c.icon) platform::headless::SaveWindowPng(w, PicturePath("caption_system_menu_icon.png"));
+    DestroyWindow(w);
+  }
+}
+
 }  // namespace

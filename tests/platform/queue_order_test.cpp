@@ -49,8 +49,8 @@ TEST_F(QueueTest, TimerOnlyWaitLeavesPostedAndInputQueuedInOrder) {
   PostMessageA(w, kAppA, 1, 0);
   headless::KeyPress('T');
   PostMessageA(w, kAppB, 2, 0);
+  auto start = platform::clock::Now();  // before the timer is set: real time flows meanwhile
   SetTimer(w, 37, 200, nullptr);
-  auto start = platform::clock::Now();
   MSG m;
   ASSERT_EQ(GetMessageA(&m, w, WM_TIMER, WM_TIMER), TRUE);
   EXPECT_EQ(m.message, WM_TIMER);
@@ -250,8 +250,8 @@ TEST_F(QueueTest, TimersFireBeforeTheIdleHookUnlessTheyAreFarAway) {
     Drain();
     int calls = 0;
     headless::SetIdleHook([&] { ++calls; });  // a user who does nothing
-    SetTimer(w, 1, c.delay, nullptr);
     auto start = platform::clock::Now();
+    SetTimer(w, 1, c.delay, nullptr);
     MSG m;
     if (c.inPlaceWait) GetMessageA(&m, w, WM_TIMER, WM_TIMER);
     else GetMessageA(&m, nullptr, 0, 0);

@@ -19,18 +19,18 @@ class QueueThreadTest : public WindowTest {};
 TEST_F(QueueThreadTest, PostFromWorkerWakesBlockedGetMessage) {
   HWND w = Popup(0, 0, 10, 10);
   Drain();
+  auto start = std::chrono::steady_clock::now();  // before the worker's sleep begins
   std::thread worker([w] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     PostMessageA(w, kDone, 7, 0);
   });
-  auto start = std::chrono::steady_clock::now();
   MSG m;
   ASSERT_EQ(GetMessageA(&m, nullptr, 0, 0), TRUE);  // nothing due: blocks until the post
   auto waited = std::chrono::steady_clock::now() - start;
   worker.join();
   EXPECT_EQ(m.message, kDone);
   EXPECT_EQ(m.wParam, 7u);
-  EXPECT_GE(waited, std::chrono::milliseconds(40));
+  EXPECT_GE(waited, std::chrono::milliseconds(50));
 }
 
 TEST_F(QueueThreadTest, SendFromWorkerRunsOnTheUserInterfaceThread) {

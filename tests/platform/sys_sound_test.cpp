@@ -14,34 +14,13 @@
 #include "clock.h"
 #include "sound_api.h"
 #include "tests/common/eventually.h"
+#include "tests/common/silent_wav.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace clock = platform::clock;
 using namespace std::chrono_literals;
-
-// Writes a silent 8-bit mono WAV lasting `ms` at `rate` samples per second.
-void WriteWav(const fs::path& path, int ms, int rate = 8000) {
-  std::uint32_t samples = static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(ms) / 1000;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + samples);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(static_cast<std::uint32_t>(rate));
-  u32(static_cast<std::uint32_t>(rate));
-  u16(1);
-  u16(8);
-  out.write("data", 4);
-  u32(samples);
-  std::vector<char> silence(samples, static_cast<char>(0x80));
-  out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
 
 // Voice files in a folder below the current directory (sounds are found relative to
 // it), on the virtual clock.
@@ -52,8 +31,8 @@ class SoundTest : public ::testing::Test {
     clock::SetVirtual(true);
     dir_ = "sound_test_" + std::to_string(getpid());
     fs::create_directories(fs::path(dir_) / "You" / "Outs");
-    WriteWav(fs::path(dir_) / "You" / "Outs" / "kemo.wav", 1500);
-    WriteWav(fs::path(dir_) / "short.wav", 300);
+    silent_wav::Write(fs::path(dir_) / "You" / "Outs" / "kemo.wav", 1500);
+    silent_wav::Write(fs::path(dir_) / "short.wav", 300);
     std::ofstream(fs::path(dir_) / "broken.wav") << "not a wave file";
   }
   void TearDown() override {
@@ -138,7 +117,7 @@ TEST(SoundDeviceTest, SynchronousSoundBlocksAndNoStopIsRefusedWhilePlaying) {
   clock::SetVirtual(false);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   fs::path file = "sound_device_test_" + std::to_string(getpid()) + ".wav";
-  WriteWav(file, 400);
+  silent_wav::Write(file, 400);
   std::string path = file.string();
 
   auto start = std::chrono::steady_clock::now();
@@ -162,7 +141,7 @@ TEST(SoundThreadTest, StoppedThreadLeavesItsSynchronousSoundEarly) {
   bool wasVirtual = clock::IsVirtual();
   clock::SetVirtual(true);
   fs::path file = "sound_thread_test_" + std::to_string(getpid()) + ".wav";
-  WriteWav(file, 60'000, 1000);  // a minute; with a worker alive the clock runs real
+  silent_wav::Write(file, 60'000, 1000);  // a minute; with a worker alive the clock runs real
 
   static std::string path;
   static std::atomic<bool> started{false}, returned{false};

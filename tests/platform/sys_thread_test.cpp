@@ -79,7 +79,6 @@ TEST(ThreadStartThreadTest, SuspendedThreadRunsNothingUntilResumed) {
   probe.expected = t;
   std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(probe.ran);
-  EXPECT_EQ(platform::clock::RunningWorkers(), 1);  // a suspended thread counts as alive
 
   EXPECT_EQ(ResumeThread(t->m_hThread), 1u);
   ASSERT_TRUE(Eventually([&] { return probe.ran.load(); }));
@@ -87,6 +86,37 @@ TEST(ThreadStartThreadTest, SuspendedThreadRunsNothingUntilResumed) {
   EXPECT_EQ(t->ResumeThread(), 0u);
   ASSERT_TRUE(WorkersGone());
   delete t;
+}
+
+// A thread that waits at its start gate (and may never be resumed) does not keep the
+// virtual clock running in real time; from its resumption to its end it does.
+TEST(ThreadStartThreadTest, OnlyResumedThreadsHoldTheVirtualClockBack) {
+  bool wasVirtual = platform::clock::IsVirtual();
+  platform::clock::SetVirtual(true);
+  Probe probe;
+  CWinThread* t = AfxBeginThread(HoldThenLook, &probe, 0, 0, CREATE_SUSPENDED);
+  ASSERT_NE(t, nullptr);
+  t->m_bAutoDelete = FALSE;
+  EXPECT_EQ(platform::clock::RunningWorkers(), 0);
+  EXPECT_TRUE(platform::clock::CanJump());
+
+  t->ResumeThread();
+  EXPECT_EQ(platform::clock::RunningWorkers(), 1);
+  EXPECT_FALSE(platform::clock::CanJump());
+  probe.release = true;
+  ASSERT_TRUE(WorkersGone());
+  EXPECT_TRUE(platform::clock::CanJump());
+  delete t;
+
+  // Stopped before it was ever resumed: never counted, and a late resume counts nothing.
+  CWinThread* never = AfxBeginThread(MarkRan, &probe, 0, 0, CREATE_SUSPENDED);
+  ASSERT_NE(never, nullptr);
+  never->m_bAutoDelete = FALSE;
+  TerminateThread(never->m_hThread, 1);
+  never->ResumeThread();
+  EXPECT_EQ(platform::clock::RunningWorkers(), 0);
+  delete never;
+  platform::clock::SetVirtual(wasVirtual);
 }
 
 TEST(ThreadStartThreadTest, StoppedWhileSuspendedNeverRuns) {

@@ -54,21 +54,26 @@ void ExpectDealtDeck(const CChildView& t) {
   EXPECT_EQ(t.m_userHand.group[Suit::NoTrump].count, 0);
 }
 
-// A deal as it stands when its auction opens.
+// A deal as it stands at the user's first turn of its auction: the seats before him
+// have bid, nothing was played. A deal the user opens has no bid yet at all.
 void ExpectAuctionStart(const CChildView& t) {
   EXPECT_EQ(t.m_leader, t.m_firstBidder);
   EXPECT_EQ(t.m_trickNumber, 1);
   EXPECT_EQ(t.m_auctionRound, 1);
-  EXPECT_EQ(t.m_passCount, 0);
-  EXPECT_EQ(t.m_contractHolder, 0);
-  EXPECT_EQ(t.m_bestBid.value, 7);  // nobody has bid
-  EXPECT_FALSE(t.m_doubled || t.m_redoubled || t.m_auctionOver);
   EXPECT_EQ(t.m_auctionDialogX, 118);
   EXPECT_EQ(t.m_auctionDialogY, 144);
-  EXPECT_EQ(t.m_statusText, CString("Դեռ ոչ ոք ոչինչ չի ասել"_arm));
-  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
-    EXPECT_TRUE(t.m_bubbleText[seat].IsEmpty());
+  // A double before the user's turn ends the auction there.
+  EXPECT_EQ(t.m_vekamDialog.IsWindowVisible() == TRUE, !t.m_auctionOver);
+  for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
     EXPECT_EQ(t.m_tableCard[seat].suit, Suit::NoTrump);
+  if (t.m_firstBidder == Seat::You) {
+    EXPECT_EQ(t.m_passCount, 0);
+    EXPECT_EQ(t.m_contractHolder, 0);
+    EXPECT_EQ(t.m_bestBid.value, 7);  // nobody has bid
+    EXPECT_FALSE(t.m_doubled || t.m_redoubled || t.m_auctionOver);
+    EXPECT_EQ(t.m_statusText, CString("Դեռ ոչ ոք ոչինչ չի ասել"_arm));
+    for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat)
+      EXPECT_TRUE(t.m_bubbleText[seat].IsEmpty());
   }
   ExpectDealtDeck(t);
 }

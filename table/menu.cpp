@@ -1,0 +1,196 @@
+// The behaviour of the self-drawn menu: lighting items under the pointer, opening and
+// closing drop-downs as the pointer moves and clicks, and running the chosen item. The
+// table window captures the mouse while an item is lit or a drop-down is open, so a click
+// anywhere (also outside the window) reaches it and can close the menu.
+#include "afx_wnd.h"
+#include "resources/web_site.h"
+#include "shell_api.h"
+#include "table/child_view.h"
+#include "table/menu_items.h"
+#include "table/table_timers.h"
+
+namespace {
+
+constexpr char kRulesDocument[] = "readme.doc";
+constexpr char kWhatsNewDocument[] = "What's new in Kemo 2.1.doc";
+
+}  // namespace
+
+void CChildView::MenuPointerMoved(int id) {
+  const int old = m_hoverMenuItem;
+  if (id == old) return;
+
+  // A sub-menu's item stays lit while the pointer is in its sub-menu or off the menus.
+  const bool keepOldLit =
+      (old == MenuItem::Announce && m_announcingAllowed &&
+       (IsAnnouncementItem(id) || id == MenuItem::None)) ||
+      (old == MenuItem::NewGame &&
+       (id == MenuItem::AgainstComputer || id == MenuItem::Online || id == MenuItem::None));
+  if (!keepOldLit) DrawMenuItem(old, false, IsMenuItemEnabled(old));
+
+  // Moving to the other bar item switches drop-downs.
+  int toOpen = OpenMenu::None;
+  if (IsGameMenuOpen(m_openMenu) && id == MenuItem::Help) {
+    CloseGameMenu();
+    DrawMenuItem(MenuItem::Game, false, true);
+    toOpen = OpenMenu::Help;
+  } else if (m_openMenu == OpenMenu::Help && id == MenuItem::Game) {
+    CloseHelpMenu();
+    DrawMenuItem(MenuItem::Help, false, true);
+    toOpen = OpenMenu::Game;
+  }
+
+  if (!IsAnnouncementItem(id) && id != MenuItem::None) CloseAnnounceMenu();
+  if (id != MenuItem::AgainstComputer && id != MenuItem::Online && id != MenuItem::None)
+    CloseNewGameMenu();
+
+  DrawMenuItem(id, true, IsMenuItemEnabled(id));
+  if (id == MenuItem::Announce && m_announcingAllowed) OpenAnnounceMenu();
+
+  if (m_openMenu == OpenMenu::Game && id == MenuItem::NewGame) {
+    OpenNewGameMenu();
+    SetCapture();
+  } else if (id != MenuItem::None) {
+    SetCapture();
+  } else if (m_openMenu == OpenMenu::None) {
+    ::ReleaseCapture();
+  }
+
+  if (toOpen == OpenMenu::Game) {
+    CClientDC dc(this);
+    OpenGameMenu(&dc);
+  } else if (toOpen == OpenMenu::Help) {
+    OpenHelpMenu();
+  }
+  m_hoverMenuItem = id;
+}
+
+void CChildView::CloseOpenDropDown() {
+  if (m_openMenu == OpenMenu::Help) {
+    CloseHelpMenu();
+    DrawMenuItem(MenuItem::Help, false, true);
+  } else {
+    CloseGameMenu();
+    DrawMenuItem(MenuItem::Game, false, true);
+  }
+}
+
+bool CChildView::MenuClicked(int id, CPoint point) {
+  const bool disabled = (id == MenuItem::Score || id == MenuItem::LastTrick || id == MenuItem::Show) &&
+                        !IsMenuItemEnabled(id);
+  const bool acts = id != MenuItem::None && id != MenuItem::Game && id != MenuItem::Help &&
+                    id != MenuItem::Announce && !disabled;
+  if (acts) {
+    CloseOpenDropDown();
+    m_hoverMenuItem = MenuItem::None;
+    ::ReleaseCapture();
+  }
+
+  if (m_openMenu != OpenMenu::None) {
+    if (id == MenuItem::None) {
+      const CRect& box = m_openMenu == OpenMenu::Help ? kHelpMenuBox : kGameMenuBox;
+      if (!box.PtInRect(point)) {
+        CloseOpenDropDown();
+        ::ReleaseCapture();
+      }
+    } else if (id == MenuItem::Game) {
+      if (IsGameMenuOpen(m_openMenu)) {
+        CloseGameMenu();
+        DrawMenuItem(MenuItem::Game, true, true);
+      } else {
+        CloseHelpMenu();
+        SetFocus();
+        SetTimer(TIMER_OPEN_GAME_MENU, 1, nullptr);
+      }
+    } else if (id == MenuItem::Help) {
+      if (m_openMenu == OpenMenu::Help) {
+        CloseHelpMenu();
+        DrawMenuItem(MenuItem::Help, true, true);
+      } else {
+        CloseGameMenu();
+        SetFocus();
+        SetTimer(TIMER_OPEN_HELP_MENU, 1, nullptr);
+      }
+    }
+    // "Ասել" and a disabled item leave the drop-down open.
+    return true;
+  }
+
+  switch (id) {
+    case MenuItem::None: return false;  // the board's click
+    case MenuItem::Game:
+      SetFocus();
+      SetTimer(TIMER_OPEN_GAME_MENU, 1, nullptr);
+      return true;
+    case MenuItem::Help:
+      SetFocus();
+      SetTimer(TIMER_OPEN_HELP_MENU, 1, nullptr);
+      return true;
+    default:
+      if (IsAnnouncementItem(id))
+        ChooseAnnouncement(id - MenuItem::FirstAnnouncement + 1);
+      else if (acts)
+        RunMenuItem(id);
+      return true;
+  }
+}
+
+void CChildView::RunMenuItem(int id) {
+  switch (id) {
+    case MenuItem::Score: ShowScore(); break;
+    case MenuItem::Sound: m_soundOn = m_soundOn == 0 ? 1 : 0; break;
+    case MenuItem::Exit:
+      // The main window goes, and the program ends with it.
+      if (CWnd* frame = GetParent()) frame->DestroyWindow();
+      break;
+    case MenuItem::AgainstComputer:
+      if (StartGameAgainstComputer()) NewGame();
+      break;
+    case MenuItem::Online:
+      if (StartOnlineGame()) NewGame();
+      break;
+    case MenuItem::About: ShowCentred(m_aboutBox); break;
+    case MenuItem::Animation: ShowCentred(m_animSpeedDialog); break;
+    case MenuItem::Rules: OpenWithShell(kRulesDocument); break;
+    case MenuItem::WhatsNew: OpenWithShell(kWhatsNewDocument); break;
+    case MenuItem::WebSite: OpenWithShell(kWebSiteAddress); break;
+    default: break;
+  }
+}
+
+void CChildView::ShowScore() {
+  if (!m_scoreAvailable || !m_scoreDialog.m_hWnd) return;
+  CenterWindowOnView(&m_scoreDialog, false);
+  CenterWindowOnView(&m_scoreDialog.m_detailsDialog, false);
+  m_scoreDialog.ShowWindow(SW_SHOW);
+}
+
+void CChildView::ShowCentred(CWnd& dialog) {
+  if (!dialog.m_hWnd) return;
+  CenterWindowOnView(&dialog, false);
+  dialog.ShowWindow(SW_SHOW);
+}
+
+void CChildView::ChooseAnnouncement(int kind) {
+  m_announcementKind[Seat::You] = kind;
+  SetTimer(TIMER_USER_ANNOUNCES, 1, nullptr);
+}
+
+void CChildView::OpenWithShell(const char* target) {
+  ::ShellExecuteA(m_hWnd, "open", target, nullptr, ".", SW_SHOWNORMAL);
+}
+
+bool CChildView::OnMenuTimer(UINT_PTR id) {
+  if (id == TIMER_OPEN_GAME_MENU) {
+    KillTimer(id);
+    CClientDC dc(this);
+    OpenGameMenu(&dc);
+    return true;
+  }
+  if (id == TIMER_OPEN_HELP_MENU) {
+    KillTimer(id);
+    OpenHelpMenu();
+    return true;
+  }
+  return false;
+}
