@@ -309,6 +309,9 @@ class CChildView : public CWnd {
   // "Հաշիվը" and F9: while a score exists, the score sheet and its details centred on
   // the table window and the sheet shown (the details wait for their button).
   void ShowScore();
+  // "Նայել նախորդ քայլը" and F6: once a trick has been collected, the last trick's window
+  // given that trick, centred on the table window and shown.
+  void ShowLastTrick();
   // A modeless dialog centred on the table window's screen rectangle and shown.
   void ShowCentred(CWnd& dialog);
   // The user's announcement of a kind: the kind is recorded and TIMER_USER_ANNOUNCES

@@ -95,6 +95,7 @@ void CChildView::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
     case VK_F5:
       if (m_showAllowed) CreateShowButton();
       break;
+    case VK_F6: ShowLastTrick(); break;
     case VK_F9: ShowScore(); break;
     // The announcement keys of the main keyboard row, while the user may announce.
     case 'T':

@@ -3,6 +3,7 @@
 // table window captures the mouse while an item is lit or a drop-down is open, so a click
 // anywhere (also outside the window) reaches it and can close the menu.
 #include "afx_wnd.h"
+#include "model/card_size.h"
 #include "resources/web_site.h"
 #include "shell_api.h"
 #include "table/child_view.h"
@@ -141,6 +142,16 @@ void CChildView::RunMenuItem(int id) {
     case MenuItem::Show:
       if (m_showAllowed) CreateShowButton();
       break;
+    case MenuItem::LastTrick: ShowLastTrick(); break;
+    case MenuItem::CardBack:
+      m_chooseDeckDialog.SetDeck(m_cardBack);
+      ShowCentred(m_chooseDeckDialog);
+      break;
+    case MenuItem::PlayerNames:
+      m_playersNamesDialog.SetNames(m_storedName[Seat::Opponent1], m_storedName[Seat::Partner],
+                                    m_storedName[Seat::Opponent2]);
+      ShowCentred(m_playersNamesDialog);
+      break;
     case MenuItem::Sound: m_soundOn = m_soundOn == 0 ? 1 : 0; break;
     case MenuItem::Exit:
       // The main window goes, and the program ends with it.
@@ -166,6 +177,14 @@ void CChildView::ShowScore() {
   CenterWindowOnView(&m_scoreDialog, false);
   CenterWindowOnView(&m_scoreDialog.m_detailsDialog, false);
   m_scoreDialog.ShowWindow(SW_SHOW);
+}
+
+void CChildView::ShowLastTrick() {
+  if (!m_lastTrickAvailable) return;
+  m_lastTrickDialog.SetTrick(m_lastTrick[Seat::You], m_lastTrick[Seat::Opponent1],
+                             m_lastTrick[Seat::Partner], m_lastTrick[Seat::Opponent2], &m_board,
+                             m_lastTrickLeader, g_CardWidth, g_CardHeight);
+  ShowCentred(m_lastTrickDialog);
 }
 
 void CChildView::ShowCentred(CWnd& dialog) {

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "armscii.h"
 #include "model/card.h"
@@ -44,9 +43,11 @@ class FieldReader {
     value = static_cast<int>(bits);
   }
 
+  // One byte: 0 reads as 0, any other as 1, since every user of a flag takes nonzero for
+  // on and a check box shows only 0 and 1; `value` is kept when the file ends before it.
   void Flag(BYTE& value) {
     int byte = Next();
-    if (byte >= 0) value = static_cast<BYTE>(byte);
+    if (byte >= 0) value = byte != 0 ? 1 : 0;
   }
 
   void Flag(bool& value) {
@@ -153,7 +154,9 @@ std::string FormatSettings(const StoredSettings& settings) {
 StoredSettings ReadSettingsFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return DefaultSettings();
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes(kSettingsFileReadLimit, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return ParseSettings(bytes);
 }
 

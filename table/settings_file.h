@@ -18,8 +18,10 @@
 // text, a number or flag that the file ends before keeps its default; a file that ends
 // after the card back leaves all later fields at their defaults, and one that ends after
 // the proxy port leaves the authorisation, user and password at theirs. A card back
-// outside 54 to 65 reads as 60; no other value is checked.
+// outside 54 to 65 reads as 60, and a flag byte other than 0 as 1 (on); no other value
+// is checked.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -51,7 +53,13 @@ StoredSettings ParseSettings(std::string_view bytes);
 // The bytes of the file for `settings`, the password line empty.
 std::string FormatSettings(const StoredSettings& settings);
 
-// The settings in the file at `path`; the defaults when it cannot be opened.
+// The most of a file that the reader looks at. The program writes a few hundred bytes;
+// a file far longer, or one that never ends (a device), is read only this far, so that
+// it cannot hold up the start or fill the memory.
+inline constexpr std::size_t kSettingsFileReadLimit = 64 * 1024;
+
+// The settings in the file at `path`, from its first kSettingsFileReadLimit bytes; the
+// defaults when it cannot be opened.
 StoredSettings ReadSettingsFile(const char* path);
 
 // Replaces the file at `path` with one for `settings`. The bytes go to a temporary file

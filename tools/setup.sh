@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, every Debian package that building, running and testing Kemo
-# needs, when any of them is missing. Safe to run again.
+# needs, when any of them is missing. Safe to run again. clang and libclang-rt-dev (the
+# default clang's sanitizer and libFuzzer runtimes) build the fuzz targets.
 set -euo pipefail
 packages=(cmake g++ make pkg-config
           libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
           libcurl4-openssl-dev libsecret-1-dev
           libgtest-dev libgmock-dev libbenchmark-dev
+          clang libclang-rt-dev
           dbus-daemon gnome-keyring xdg-utils
           espeak-ng
           xvfb libxtst-dev  # real-window tests: a virtual X display and synthetic input

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: all of them under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the threaded ones (suites named *ThreadTest) again under
-# ThreadSanitizer.
+# ThreadSanitizer; then fuzzes the settings reader for a bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/setup.sh"
@@ -17,3 +17,6 @@ ctest --test-dir "$root/build/asan" -j"$jobs" --output-on-failure --timeout 300
 cmake -S "$root" -B "$root/build/tsan" -DCMAKE_BUILD_TYPE=Debug -DKEMO_SANITIZE=thread -DKEMO_BENCH=OFF >/dev/null
 cmake --build "$root/build/tsan" -j"$jobs"
 ctest --test-dir "$root/build/tsan" -j"$jobs" --output-on-failure --timeout 300 -R 'ThreadTest\.'
+
+# The settings reader's fuzz target, for a bounded time; a finding fails the run.
+bash "$root/tools/fuzz_settings.sh" --time 45

@@ -73,11 +73,11 @@ FcPattern* Match(const char* family, bool bold, bool armenianOnly) {
   return match;
 }
 
-// Fontconfig's configuration is released at exit (otherwise parts of it stay allocated
-// and unreachable, which the leak checker of the test builds reports).
+// Fontconfig's configuration lives until the process ends: releasing it at exit would
+// pull it from under the card library's picture thread and cached faces that still use it.
 void InitFontconfig() {
   static bool done = [] {
-    if (FcInit()) std::atexit([] { FcFini(); });
+    FcInit();
     return true;
   }();
   (void)done;

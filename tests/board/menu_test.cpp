@@ -317,7 +317,13 @@ TEST_F(MenuTest, AboutAndAnimationItemsShowTheirDialogsCentredOnTheTable) {
   } cases[] = {
       {"about box", CPoint(60, 8), MenuItem::About, &View().m_aboutBox},
       {"animation speed", CPoint(15, 8), MenuItem::Animation, &View().m_animSpeedDialog},
+      {"card back", CPoint(15, 8), MenuItem::CardBack, &View().m_chooseDeckDialog},
+      {"players' names", CPoint(15, 8), MenuItem::PlayerNames, &View().m_playersNamesDialog},
   };
+  View().m_cardBack = 63;
+  View().m_storedName[Seat::Opponent1] = "Ա"_arm;
+  View().m_storedName[Seat::Partner] = "Բ"_arm;
+  View().m_storedName[Seat::Opponent2] = "Գ"_arm;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClickAt(c.bar);
@@ -327,6 +333,36 @@ TEST_F(MenuTest, AboutAndAnimationItemsShowTheirDialogsCentredOnTheTable) {
     c.dialog->GetWindowRect(&placed);
     EXPECT_EQ(placed.TopLeft(), CentredOn(table, placed.Width(), placed.Height()));
     c.dialog->ShowWindow(SW_HIDE);
+  }
+  EXPECT_EQ(View().m_chooseDeckDialog.m_deck, 63 - 54) << "the back in use is the one chosen";
+  EXPECT_EQ(View().m_playersNamesDialog.m_partnerName, "Բ"_arm);
+  EXPECT_EQ(View().m_playersNamesDialog.m_rightOpponentName, "Գ"_arm);
+}
+
+TEST_F(MenuTest, LastTrickItemAndF6ShowTheCollectedTrick) {
+  CLastTrickDialog& window = View().m_lastTrickDialog;
+  Key(VK_F6);
+  EXPECT_FALSE(window.IsWindowVisible()) << "no trick collected yet";
+  View().m_lastTrickAvailable = true;
+  View().m_lastTrickLeader = Seat::Partner;
+  View().m_lastTrick[Seat::Partner] = Card(Suit::Hearts, 14);
+  CRect table;
+  View().GetWindowRect(&table);
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "F6" : "the menu item");
+    if (way == 0) {
+      Key(VK_F6);
+    } else {
+      OpenGame();
+      ClickAt(InRow(MenuItem::LastTrick));
+    }
+    EXPECT_TRUE(window.IsWindowVisible());
+    EXPECT_EQ(window.m_leader, Seat::Partner);
+    EXPECT_EQ(window.m_cardPartner.suit, Suit::Hearts);
+    CRect placed;
+    window.GetWindowRect(&placed);
+    EXPECT_EQ(placed.TopLeft(), CentredOn(table, placed.Width(), placed.Height()));
+    window.ShowWindow(SW_HIDE);
   }
 }
 

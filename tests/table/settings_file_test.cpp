@@ -182,6 +182,27 @@ TEST(SettingsReadTest, CardBackOutsideTheDesignsBecomesTheDefault) {
   EXPECT_EQ(ParseSettings(kNames).cardBack, 60) << "no card back in the file";
 }
 
+TEST(SettingsReadTest, FlagBytesOtherThanZeroReadAsOne) {
+  // The animation speed, the use-proxy switch and the proxy authorisation, each one byte.
+  // Everything that uses them takes nonzero for on, and the proxy dialog's check box
+  // shows only 0 and 1: a 2 there would show the proxy off while requests use it.
+  struct Case {
+    std::string onDisk;
+    BYTE read;
+  };
+  const Case cases[] = {{"\x00"s, 0}, {"\x01"s, 1}, {"\x02"s, 1}, {"\x0D"s, 1}, {"\x0D\x0A"s, 1}, {"\xFF"s, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flag byte " << static_cast<int>(static_cast<unsigned char>(c.onDisk.back())));
+    const std::string file = kNames + kCardBack55 + c.onDisk + "\x00\x00\x00\x00"s + "player\r\n" + c.onDisk +
+                             "proxy.lan\r\n" + kPort8080 + c.onDisk + "me\r\n\r\n";
+    StoredSettings s = ParseSettings(file);
+    EXPECT_EQ(s.fastAnimation, c.read);
+    EXPECT_EQ(s.useProxy, c.read);
+    EXPECT_EQ(s.proxy.authorisation, c.read != 0);
+    EXPECT_EQ(s.proxy.user, "me") << "every flag takes the bytes it stands on and no more";
+  }
+}
+
 TEST(SettingsReadTest, DefaultsGiveEverySeatAShortName) {
   StoredSettings d = DefaultSettings();
   for (int seat = 1; seat <= 4; ++seat) {
@@ -236,6 +257,26 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, MissingFileGivesTheDefaults) {
   ExpectSettings(ReadSettingsFile(path_.c_str()), DefaultSettings());
+}
+
+TEST_F(SettingsFileTest, ReadsNoFurtherThanItsLimit) {
+  // Only `byte`, kSettingsFileReadLimit times (compared by size, so that a failure does
+  // not print 64 KiB).
+  auto isLimitOf = [](const CString& name, char byte) {
+    return name.str().size() == kSettingsFileReadLimit && name.str().find_first_not_of(byte) == std::string::npos;
+  };
+  // A first name longer than the limit: the rest of the file is never reached.
+  std::ofstream(path_, std::ios::binary) << std::string(kSettingsFileReadLimit + 100, 'x') << "\r\nB\r\nC\r\nD\r\n"
+                                         << kCardBack55;
+  StoredSettings s = ReadSettingsFile(path_.c_str());
+  EXPECT_TRUE(isLimitOf(s.storedName[1], 'x')) << s.storedName[1].GetLength() << " bytes";
+  EXPECT_EQ(s.storedName[2], "");
+  EXPECT_EQ(s.cardBack, kDefaultCardBack);
+
+  // A file that never ends comes back as one long first name all the same.
+  s = ReadSettingsFile("/dev/zero");
+  EXPECT_TRUE(isLimitOf(s.storedName[1], '\0')) << s.storedName[1].GetLength() << " bytes";
+  EXPECT_EQ(s.storedName[4], "");
 }
 
 TEST_F(SettingsFileTest, WriteReplacesTheWholeFileAndReadsBack) {
