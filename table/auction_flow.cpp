@@ -288,9 +288,10 @@ void CChildView::EndAuction() {
   m_opponent1Player.StartPlay();
   m_partnerPlayer.StartPlay();
   m_opponent2Player.StartPlay();
-  // Play begins: the panel goes and the running flow stops at its next look.
-  DestroyAuctionPanel();
-  m_auctionOver = true;
+  // Play begins (the panel goes, and the running flow stops at its next look); the
+  // first trick starts on the timer.
+  BeginPlayPhase();
+  if (m_hWnd) SetTimer(TIMER_START_TRICK, 1, nullptr);
 }
 
 void CChildView::DestroyAuctionPanel() {

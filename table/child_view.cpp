@@ -63,6 +63,17 @@ void CChildView::OnTimer(UINT_PTR nIDEvent) {
     case TIMER_OPEN_HELP_MENU:
       OnMenuTimer(nIDEvent);
       return;
+    case TIMER_START_TRICK:
+      KillTimer(nIDEvent);
+      StartTrick();
+      return;
+    case TIMER_TRICK_DONE:
+      OnTrickDone();
+      return;
+    case TIMER_USER_ANNOUNCES:
+      KillTimer(nIDEvent);
+      OnUserAnnounce();
+      return;
     case TIMER_DEAL_SCORED:
       KillTimer(nIDEvent);
       // Equal totals at or above the target play on.

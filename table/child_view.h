@@ -20,11 +20,17 @@
 #include "model/bid.h"
 #include "model/card.h"
 #include "model/hand.h"
+#include "afx_controls.h"
 #include "afx_wnd.h"
 #include "cstring.h"
 #include "geometry.h"
 #include "seats/auto_player.h"
 #include "table/board_layout.h"
+
+class CYourBoyDialog;
+
+// The show button's control id.
+constexpr UINT kShowButtonId = 1832;
 
 class CChildView : public CWnd {
  public:
@@ -534,6 +540,134 @@ class CChildView : public CWnd {
   bool m_statusPaneFirstUpdate = true;
 
   // (end of auction flow)
+  // --- Trick play flow (trick_flow.cpp) -------------------------------------------------
+  // A trick is played in two halves. StartTrick lets the seats from the trick's leader up
+  // to the user play and goes back to the message loop with m_busy false: the table waits
+  // for a click on one of the user's cards. UserPlaysCard plays it (a card the rules
+  // refuse stays lit for a moment and the user chooses again), and FinishTrick lets the
+  // seats after him play, then runs the message step until a timer of the table window
+  // has been handled: the trick timer, whose handler (OnTrickDone) collects the trick and
+  // starts the next one, or scores the deal after the eighth. So the rest of a trick and
+  // the next trick's seats before the user run inside the click's handling. A seat's
+  // turn holds its declaration in the first trick and the showing of its cards in the
+  // second and third (announcing flow below), its card, the slot that card leaves and
+  // the kemo said with it.
+
+  // When the auction has ended in a contract: the announcements of the deal cleared, the
+  // computer seats' combinations looked up, the kemo holder found and the user's hand put
+  // into card order under the trump. TIMER_START_TRICK then starts the first trick.
+  void BeginPlayPhase();
+  // The first half of a trick, up to the user's card.
+  void StartTrick();
+  // A click on slot 1 to 8 of the user's hand while m_busy is false. Ignored while an
+  // announcement asked for by key or menu item has not run yet: the user clicks again.
+  void UserPlaysCard(int slot);
+  // The seats after the user, the report of the trick to the seat players and the wait
+  // for the trick timer.
+  void FinishTrick();
+  void PlayOpponent1();
+  void PlayPartner();
+  void PlayOpponent2();
+  void PlaySeat(int seat);
+  // The TIMER_TRICK_DONE branch of OnTimer.
+  void OnTrickDone();
+  // Whether the rules let the user play `card` after the cards on the table.
+  bool IsLegalForUser(Card card) const;
+  // A refused card: shown lit at its slot for a moment, then the hand is drawn again.
+  void RefuseCard(int slot, Card card);
+  // The slot of the seat's drawn hand that `card` leaves: a face-up slot when the card
+  // is one of the cards the seat shows (it leaves m_revealedCards), else a face-down slot
+  // at random; 0 when the hand has no such slot.
+  int SlotLeavingHand(int seat, Card card);
+  // The seat says kemo: bubble, voice, m_kemoHolder negated, and the seat's partner's
+  // seat player told (a computer's partner only in a game against the computer).
+  void SayKemo(int seat);
+  // Every face-up card of the other seats goes face down again.
+  void TurnShownCardsDown();
+  // Runs the message step until it has handled a timer message of the table window.
+  void AwaitTableTimer();
+
+  // (end of trick play flow)
+
+  // --- Announcing flow (announcing_flow.cpp, height_exchange.cpp, card_showing.cpp) ------
+  // In the first trick each seat declares its combination in its turn, and the user may
+  // declare once, by key or menu item, between the seats before him and his card. Where
+  // two declarations of one top class meet, a seat asks "Բոյը" and the other says its
+  // height; a seat whose height lies in trumps first says only the plain rank and adds
+  // "Իմս կոզռից է" when an opponent says the same rank. Against the computer the
+  // exchanges are settled with the kinds the computer seats found in their hands when
+  // play began (m_heldAnnouncementKind), whether or not they have declared yet; the user
+  // answers an opponent's question in the height dialog, where he may also withdraw his
+  // declaration. In tricks 2 and 3 the seat whose declaration counts shows its cards:
+  // the user by the show command, raising cards and pressing the show button, the
+  // computer seats by turning cards of their hand face up at the start of their turn.
+  // Heights are m_height values: 0 not said, 1 given up, otherwise the height said.
+
+  // The TIMER_USER_ANNOUNCES branch of OnTimer: the user's declaration of
+  // m_announcementKind and the height exchanges it starts.
+  void OnUserAnnounce();
+  // The seat's declaration at the start of its turn in the first trick, and the height
+  // exchanges it starts, against the computer.
+  void DeclareInFirstTrick(int seat);
+  // Partner's part of DeclareInFirstTrick.
+  void PartnerDeclares(int kind, bool asFours);
+  // An opponent asks the user for his height: the height dialog, then the heights of the
+  // other seats that compete.
+  void HeightExchangeOpponent1();
+  void HeightExchangeOpponent2();
+  void HeightExchange(int asker);
+  // The height dialog for the user, asked by `asker`; its answer (0 withdrawn). A
+  // new-game request closes it (EndHeightQuestion): the exchange then stops at once.
+  int AskUserHeight(int asker);
+  // Ends the open height dialog, if any, for a request for a new game.
+  void EndHeightQuestion();
+  // A seat says its m_height: bubble and voice, then a seat of the other team whose
+  // plain height was the same says that its own is in trumps.
+  void SayHeightYou();
+  void SayHeightOpponent1();
+  void SayHeightPartner();
+  void SayHeightOpponent2();
+  void SayHeight(int seat);
+  void AnswerEqualHeight(int speaker);
+  // The kind a seat's height exchanges go by: the user's declared kind, a computer seat's
+  // kind found when play began.
+  int HeldKind(int seat) const;
+  // The seat player's height (Ask).
+  int AskHeight(int seat);
+
+  // The show command (F5, the menu item "Ցույց տալ") while m_showAllowed: the user
+  // chooses the cards to show by raising them, and the show button (disabled while none
+  // is raised) shows them.
+  void CreateShowButton();
+  // Enables the show button exactly while at least one of the user's cards is raised.
+  void UpdateShowButton();
+  // A click of the show button: the raised cards, completed by the cards the user played
+  // in tricks 1 and 2 where the combination needs them, make his declaration count, or
+  // the show is lost.
+  void OnShowButton();
+  // Whether cards[1] to cards[n] (room for two more), with the user's cards of tricks 1
+  // and 2 where needed, make up his declared kind.
+  bool ShownCardsMakeDeclaration(Card* cards, int n);
+  // The user plays a card while choosing cards to show: the choice ends as a show given
+  // up.
+  void AbandonShow();
+  // Whether the seat shows its cards at the start of its turn in trick 2 or 3.
+  bool SeatRevealsNow(int seat) const;
+  // The seat shows the cards of its declaration face up.
+  void RevealAnnouncementOpponent1();
+  void RevealAnnouncementPartner();
+  void RevealAnnouncementOpponent2();
+  void RevealAnnouncement(int seat);
+
+  // Set by an announcement key or menu item until TIMER_USER_ANNOUNCES runs it.
+  bool m_userAnnouncementPending = false;
+  // The user's height dialog while it is open.
+  CYourBoyDialog* m_heightDialog = nullptr;
+
+  DECLARE_EVENTSINK_MAP()
+
+ public:
+  // (end of announcing flow)
 
   // --- Member dialogs, built in this order ----------------------------------------------
   // Modeless, created once by PrepareTable, hidden and shown again.
@@ -547,6 +681,9 @@ class CChildView : public CWnd {
   // The auction panel, a child of the table: its window is created at the user's first
   // turn of an auction and destroyed when the auction ends.
   CVekamDialog m_vekamDialog;
+  // The show button (control kShowButtonId), a child of the table while the user chooses
+  // cards to show.
+  CfpBtn m_showButton;
 
   // (end of member dialogs)
 

@@ -37,6 +37,9 @@ void CChildView::InvalidateNames() {
 LRESULT CChildView::OnNewGameRequest(WPARAM, LPARAM) {
   if (!m_idle) {
     g_NewGameRequested = 1;
+    // The height question's own loop cannot unwind the game: it is closed, and the
+    // exchange that opened it gives way.
+    EndHeightQuestion();
     return 0;
   }
   bool start = m_pendingGameKind != 0 ? StartGameAgainstComputer() : StartOnlineGame();
@@ -88,6 +91,7 @@ void CChildView::NewGame() {
   m_totalTheirs = 0;
   g_ScoreRowCount = 0;
   DestroyAuctionPanel();
+  if (m_showButton.m_hWnd) m_showButton.DestroyWindow();
   ClearSpeechBubbles();
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) m_stats[seat].Reset();
   // StartDeal moves the first bidder on before the first deal: the user opens it.
@@ -208,6 +212,10 @@ void CChildView::ResetBoard() {
   // hand is drawn even when this game was waiting for the server's cards.
   m_busy = true;
   m_waitingForCards = false;
+  // Nor does a choice of cards to show or an announcement asked for stay behind.
+  if (m_showButton.m_hWnd) m_showButton.DestroyWindow();
+  m_selectingCards = false;
+  m_userAnnouncementPending = false;
   for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
     m_shownName[seat].Empty();
     m_bubbleText[seat].Empty();

@@ -1,10 +1,13 @@
 // The table window's mouse and keyboard: the menu's pointer and clicks, the clicks on
-// the board (name links online), the cursor and the function and announcement keys.
+// the board (name links online; the user's cards, played, or raised and lowered while he
+// chooses cards to show), the cursor and the function and announcement keys.
 #include <cstdio>
 
 #include "afx_wnd.h"
 #include "resources/web_site.h"
+#include "support/process_message.h"
 #include "table/child_view.h"
+#include "table/hand_hit_test.h"
 #include "table/menu_items.h"
 
 namespace {
@@ -50,6 +53,26 @@ void CChildView::OnBoardClick(CPoint point) {
     }
   }
   if (m_busy) return;
+  const BoardLayout b = Layout();
+  // Choosing cards to show: a click raises or lowers a card; a click that changes no
+  // card goes on to play one.
+  if (m_selectingCards) {
+    const SlotChange change = SelectionClick(b, m_slotState[Seat::You], point.x, point.y);
+    if (change.slot != 0) {
+      m_slotState[Seat::You][change.slot] = change.state;
+      CClientDC dc(this);
+      DrawUserHand(&dc);
+      UpdateShowButton();
+      return;
+    }
+  }
+  if (const int slot = PlayedSlotAt(b, m_slotState[Seat::You], point.x, point.y)) {
+    try {
+      UserPlaysCard(slot);
+    } catch (const NewGameStarted&) {
+      g_NewGameRequested = 1;  // the step that dispatched the click abandons the game
+    }
+  }
 }
 
 BOOL CChildView::OnSetCursor(CWnd* /*wnd*/, UINT /*hitTest*/, UINT /*message*/) {
@@ -69,6 +92,9 @@ void CChildView::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
     case VK_F1: RunMenuItem(MenuItem::Rules); break;
     case VK_F2: RunMenuItem(MenuItem::AgainstComputer); break;
     case VK_F3: RunMenuItem(MenuItem::Online); break;
+    case VK_F5:
+      if (m_showAllowed) CreateShowButton();
+      break;
     case VK_F6: ShowLastTrick(); break;
     case VK_F9: ShowScore(); break;
     // The announcement keys of the main keyboard row, while the user may announce.

@@ -139,6 +139,9 @@ bool CChildView::MenuClicked(int id, CPoint point) {
 void CChildView::RunMenuItem(int id) {
   switch (id) {
     case MenuItem::Score: ShowScore(); break;
+    case MenuItem::Show:
+      if (m_showAllowed) CreateShowButton();
+      break;
     case MenuItem::LastTrick: ShowLastTrick(); break;
     case MenuItem::CardBack:
       m_chooseDeckDialog.SetDeck(m_cardBack);
@@ -191,7 +194,11 @@ void CChildView::ShowCentred(CWnd& dialog) {
 }
 
 void CChildView::ChooseAnnouncement(int kind) {
+  // Keys and items alike act only while the user may announce, and once: the mark keeps
+  // a second choice and a card click away until the timer has run the first.
+  if (!m_announcingAllowed || m_userAnnouncementPending) return;
   m_announcementKind[Seat::You] = kind;
+  m_userAnnouncementPending = true;
   SetTimer(TIMER_USER_ANNOUNCES, 1, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "armscii.h"
+#include "model/announcement_texts.h"
 #include "resources/web_site.h"
 #include "table/menu_items.h"
 #include "table/table_timers.h"
@@ -219,12 +220,14 @@ TEST_F(MenuTest, AnnouncementKeysAndItemsActOnlyWhileAnnouncing) {
     EXPECT_EQ(View().m_announcementKind[Seat::You], 0);
     EXPECT_FALSE(View().KillTimer(TIMER_USER_ANNOUNCES));
   }
-  View().m_announcingAllowed = true;
   for (int kind = 1; kind <= 4; ++kind) {
+    View().m_announcingAllowed = true;
     Key(keys[kind - 1]);
     EXPECT_EQ(View().m_announcementKind[Seat::You], kind);
-    EXPECT_TRUE(View().KillTimer(TIMER_USER_ANNOUNCES)) << "the announcement is to run";
+    EXPECT_EQ(View().m_bubbleText[Seat::You], AnnouncementText(kind, false)) << "it ran";
+    EXPECT_FALSE(View().m_announcingAllowed) << "once a deal";
   }
+  View().m_announcingAllowed = true;
   Key('6');  // not an announcement key
   EXPECT_EQ(View().m_announcementKind[Seat::You], 4);
   EXPECT_FALSE(View().KillTimer(TIMER_USER_ANNOUNCES));

@@ -1,0 +1,117 @@
+// A new game asked for in the middle of the play of a deal, answered with the new-game
+// question's "Yes" while the table waits in one of its nested waits: the game is left
+// wherever it stands and the new game starts clean, with nothing of the old one left
+// running.
+#include <string>
+#include <vector>
+
+#include "dialogs/ask_new_game_dialog.h"
+#include "support/thread_registry.h"
+#include "tests/table/play_fixture.h"
+
+namespace {
+
+using namespace playtest;
+
+// Where the table waits when the user says yes.
+enum class Wait {
+  UserTurn,      // the main loop, for the user's card
+  TrickEnd,      // the end of the trick, after the slides of the seats after the user
+  HeightDialog,  // the height dialog's own loop
+};
+
+struct UnwindCase {
+  const char* what;
+  Wait wait;
+};
+
+class NewGameUnwindingTest : public PlayTest, public ::testing::WithParamInterface<UnwindCase> {
+ protected:
+  void ClickYes() {
+    ASSERT_TRUE(T().m_askNewGameDialog.IsWindowVisible()) << "the question is open";
+    ClickControl(T().m_askNewGameDialog.m_hWnd, CAskNewGameDialog::kYesId);
+  }
+};
+
+// The user holds a terz; Opponent1 holds a competing one and asks for its height.
+DealSpec TerzAgainstTerz() {
+  return {{nullptr, "9C 10C JC 7D 8S KS 7H QH", "10D JD QD 7C KC 9S AS 9H",
+           "8C QC 8D KD 7S JS 8H KH", "AC 9D AD 10S QS 10H JH AH"},
+          Suit::Hearts, Seat::You, Seat::You};
+}
+
+TEST_P(NewGameUnwindingTest, NewGameStartsCleanFromAnyWait) {
+  const UnwindCase& c = GetParam();
+  CChildView& t = T();
+  std::vector<std::function<void()>> steps = {
+      [&] { ClickFirstLegalCard(); },  // a trick played, so that a trick has been collected
+      [&] { Key(VK_F2); },             // the question, while the game goes on
+  };
+  switch (c.wait) {
+    case Wait::UserTurn:
+      steps.push_back([&] { ClickYes(); });
+      break;
+    case Wait::TrickEnd:
+      // Queued together: the card is played first, and the answer is taken in the loop
+      // that waits for the end of the trick.
+      steps.push_back([&] {
+        ClickFirstLegalCard();
+        ClickYes();
+      });
+      break;
+    case Wait::HeightDialog:
+      break;
+  }
+  steps.push_back([&] {
+    // The new game's first deal waits for the user's bid.
+    EXPECT_FALSE(t.m_idle);
+    EXPECT_EQ(t.m_dealNumber, 1);
+    EXPECT_EQ(t.m_trickNumber, 1);
+    EXPECT_TRUE(t.m_busy) << "no card can be played in the auction";
+    EXPECT_FALSE(t.m_auctionOver);
+    EXPECT_FALSE(t.m_lastTrickAvailable);
+    EXPECT_FALSE(t.m_announcingAllowed);
+    EXPECT_FALSE(t.m_userAnnouncementPending);
+    EXPECT_EQ(t.m_heightDialog, nullptr);
+    EXPECT_EQ(HeightDialog(), nullptr);
+    EXPECT_EQ(t.m_showButton.m_hWnd, nullptr);
+    EXPECT_TRUE(ThreadRegistry::Instance().IsEmpty());
+    for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+      EXPECT_EQ(t.m_tableCard[seat].suit, Suit::NoTrump) << "seat " << seat;
+      for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(t.m_slotState[seat][slot], SlotState::InHand);
+    }
+    for (UINT_PTR id : {TIMER_START_TRICK, TIMER_TRICK_DONE, TIMER_USER_ANNOUNCES})
+      EXPECT_FALSE(t.KillTimer(id)) << "timer " << id << " of the old game";
+  });
+
+  DealSpec deal = PlainDeal(Seat::You);
+  if (c.wait == Wait::HeightDialog) {
+    // The first trick is the one with the question.
+    deal = TerzAgainstTerz();
+    steps = {[&] { Key(VK_F2); },
+             // The question is moved aside, where the height dialog will not cover it;
+             // then back to the table, whose menu strip takes the click and keeps the
+             // keys.
+             [&] {
+               t.m_askNewGameDialog.SetWindowPos(nullptr, 700, 300, 0, 0,
+                                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+               LetTimePass();
+               headless::Click(t.m_hWnd, 400, 8);
+             },
+             [&] { Key('T'); },
+             [&] {
+               ASSERT_NE(HeightDialog(), nullptr);
+               ClickYes();
+             },
+             steps.back()};
+  }
+  Play(deal, std::move(steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, NewGameUnwindingTest,
+                         ::testing::Values(UnwindCase{"UserTurn", Wait::UserTurn},
+                                           UnwindCase{"TrickEnd", Wait::TrickEnd},
+                                           UnwindCase{"HeightDialog", Wait::HeightDialog}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
