@@ -98,4 +98,40 @@ TEST_P(WholeGameTest, PlaysFromTheFirstDealToTheQuestionToPlayAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameTest, ::testing::Values(1u, 2u, 3u));
 
+// "Yes" to the question after a game: the next game starts afresh, without the greeting,
+// from the first deal opened by the user, with an empty score sheet and statistics.
+TEST_F(WholeGameTest, YesAfterTheEndStartsTheNextGameAfresh) {
+  Open();
+  CChildView& t = Table();
+  t.m_soundOn = 0;
+  SeedRandomNumbers(7);
+  gameplayer::Style style;
+  style.playAgain = true;
+  GamePlayer player(t, 7, style);
+  const GameRecord first = player.PlayGame();
+  ASSERT_TRUE(first.playAgainAsked) << first.problem;
+  bool looked = false;
+  player.beforeMove = [&](gameplayer::Waiting w) {
+    if (looked || w == gameplayer::Waiting::kPlayAgain) return;
+    looked = true;
+    EXPECT_EQ(w, gameplayer::Waiting::kBid);
+    EXPECT_FALSE(t.m_idle);
+    EXPECT_EQ(t.m_dealNumber, 1);
+    EXPECT_EQ(t.m_firstBidder, Seat::You);
+    EXPECT_EQ(t.m_totalOurs + t.m_totalTheirs, 0);
+    EXPECT_EQ(g_ScoreRowCount, 0);
+    for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+      EXPECT_EQ(t.m_stats[seat].tricks + t.m_stats[seat].passes + t.m_stats[seat].cardPoints, 0)
+          << "seat " << seat;
+      EXPECT_FALSE(t.m_shownName[seat].IsEmpty()) << "seat " << seat;
+    }
+  };
+  const GameRecord second = player.PlayGame();
+  EXPECT_TRUE(looked);
+  ASSERT_EQ(second.problem, "");
+  EXPECT_TRUE(second.statisticsShown);
+  EXPECT_EQ(second.made.count("name given"), 0u) << "the greeting comes once a run";
+  EXPECT_EQ(second.made.at("plays again"), 1);
+}
+
 }  // namespace
