@@ -126,8 +126,22 @@ class GamePlayer {
   // Called before each move with what the program waits for (pictures, checks).
   std::function<void(Waiting)> beforeMove;
 
+  // The modal dialog the program runs now: the top-most visible and enabled window of a
+  // modal kind (it need not be the active one: a click on another window may have
+  // taken the activation); null for none.
+  static CWnd* ModalInFront() {
+    for (HWND h = ::GetWindow(::GetDesktopWindow(), GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+      if (!::IsWindowVisible(h) || !::IsWindowEnabled(h)) continue;
+      CWnd* w = CWnd::FromHandlePermanent(h);
+      if (dynamic_cast<CWhatDialog*>(w) || dynamic_cast<CYourNameDialog*>(w) ||
+          dynamic_cast<CYourBoyDialog*>(w) || dynamic_cast<CStatisticsDialog*>(w))
+        return w;
+    }
+    return nullptr;
+  }
+
   Waiting WaitingFor() const {
-    CWnd* front = CWnd::FromHandlePermanent(::GetActiveWindow());
+    CWnd* front = ModalInFront();
     if (dynamic_cast<CWhatDialog*>(front)) return Waiting::kRetort;
     if (dynamic_cast<CYourNameDialog*>(front)) return Waiting::kName;
     if (dynamic_cast<CYourBoyDialog*>(front)) return Waiting::kHeight;
@@ -309,7 +323,7 @@ class GamePlayer {
   // empty end of the menu strip, when it has not got it.
   bool TableKey(UINT vk) {
     if (::GetFocus() != t_.m_hWnd) {
-      ClickAt(t_.m_hWnd, 400, 8);
+      if (ClickAt(t_.m_hWnd, 400, 8)) ++record_.made["clicked the table for the keys"];
       return false;
     }
     headless::KeyPress(vk);
@@ -350,8 +364,7 @@ class GamePlayer {
         });
         return;
       case Waiting::kStatistics: {
-        auto* statistics = dynamic_cast<CStatisticsDialog*>(
-            CWnd::FromHandlePermanent(::GetActiveWindow()));
+        auto* statistics = dynamic_cast<CStatisticsDialog*>(ModalInFront());
         record_.statisticsShown = true;
         record_.totalOurs = statistics->m_ourTotal;
         record_.totalTheirs = statistics->m_theirTotal;
@@ -377,7 +390,9 @@ class GamePlayer {
 
   // A control of the modal dialog in front.
   static bool ClickFront(int id) {
-    const HWND front = ::GetActiveWindow();
+    CWnd* modal = ModalInFront();
+    if (!modal) return true;
+    const HWND front = modal->m_hWnd;
     const HWND control = ::GetDlgItem(front, id);
     if (!control) return true;
     RECT r{};
@@ -733,7 +748,7 @@ class GamePlayer {
   // The height dialog: his height (as his combination has it), in trumps when it is;
   // now and then he withdraws.
   void DecideHeight() {
-    auto* dialog = dynamic_cast<CYourBoyDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    auto* dialog = dynamic_cast<CYourBoyDialog*>(ModalInFront());
     const Waiting w = Waiting::kHeight;
     if (dialog->m_canWithdraw && Chance() < style_.withdraw) {
       Plan(w, "withdrawn", [] { return ClickFront(CYourBoyDialog::kWithdrawId); });
@@ -742,12 +757,20 @@ class GamePlayer {
     const int rank = height_ < 0 ? -height_ : height_;
     const int steps = std::clamp(14 - rank, 0, 14 - dialog->m_minHeight);
     Plan(w, "height", [steps] {
+      // The keys go to the rank list: the dialog first gets the activation back.
+      CWnd* modal = ModalInFront();
+      if (modal && ::GetActiveWindow() != modal->m_hWnd) {
+        LetTimePass();
+        headless::Click(modal->m_hWnd, 3, 3);
+        return false;
+      }
       for (int i = 0; i < steps; ++i) headless::KeyPress(VK_DOWN);
       return true;
     });
     if (height_ < 0) {
       Plan(w, "height", [] {
-        const HWND box = ::GetDlgItem(::GetActiveWindow(), CYourBoyDialog::kFromTrumpId);
+        CWnd* modal = ModalInFront();
+        const HWND box = modal ? ::GetDlgItem(modal->m_hWnd, CYourBoyDialog::kFromTrumpId) : nullptr;
         if (!box || !::IsWindowEnabled(box)) return true;
         return ClickFront(CYourBoyDialog::kFromTrumpId);
       });

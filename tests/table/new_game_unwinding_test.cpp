@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "dialogs/ask_new_game_dialog.h"
+#include "model/random_source.h"
 #include "support/thread_registry.h"
+#include "tests/common/game_player.h"
 #include "tests/table/play_fixture.h"
 
 namespace {
@@ -113,5 +115,61 @@ INSTANTIATE_TEST_SUITE_P(Waits, NewGameUnwindingTest,
                                            UnwindCase{"TrickEnd", Wait::TrickEnd},
                                            UnwindCase{"HeightDialog", Wait::HeightDialog}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The new-game question asked in the last trick of a game and answered only while the
+// statistics of its end are open (the question moved aside, where they do not cover
+// it): the statistics end as usual, and the new game follows at once, without the
+// question to play again over it.
+using GameEndUnwindingTest = PlayTest;
+
+TEST_F(GameEndUnwindingTest, YesWhileTheStatisticsShowStartsTheNewGameWithoutAnotherQuestion) {
+  using gameplayer::GamePlayer;
+  using gameplayer::Waiting;
+  CChildView& t = T();
+  SeedRandomNumbers(5);
+  GamePlayer player(t, 5);
+  ASSERT_TRUE(player.PlayUntil(
+      [&] { return player.WaitingFor() == Waiting::kCard && t.m_trickNumber == 8; }))
+      << player.Record().problem;
+  t.m_totalTheirs = 350;  // this deal ends the game
+  const HWND question = t.m_askNewGameDialog.m_hWnd;
+  enum { kAsk, kLastCard, kYes, kDone } phase = kAsk;
+  bool statisticsClosed = false;
+  ASSERT_TRUE(player.Play([&] {
+    const Waiting w = player.WaitingFor();
+    switch (phase) {
+      case kAsk:
+        phase = kLastCard;
+        Key(VK_F2);
+        return GamePlayer::Turn::kOther;
+      case kLastCard:
+        EXPECT_EQ(w, Waiting::kNewGameQuestion);
+        phase = kYes;
+        ::SetWindowPos(question, nullptr, 700, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ClickFirstLegalCard();  // the question stays open
+        return GamePlayer::Turn::kOther;
+      case kYes:
+        EXPECT_EQ(w, Waiting::kStatistics);
+        phase = kDone;
+        ClickControl(question, CAskNewGameDialog::kYesId);
+        return GamePlayer::Turn::kOther;
+      case kDone:
+        if (w == Waiting::kStatistics) {
+          statisticsClosed = true;  // the player closes them
+          return GamePlayer::Turn::kPlayer;
+        }
+        return GamePlayer::Turn::kStop;
+    }
+    return GamePlayer::Turn::kStop;
+  })) << player.Record().problem;
+  EXPECT_TRUE(statisticsClosed);
+  EXPECT_FALSE(t.m_idle);
+  EXPECT_EQ(t.m_dealNumber, 1);
+  EXPECT_EQ(g_ScoreRowCount, 0);
+  EXPECT_EQ(t.m_totalTheirs, 0);
+  EXPECT_TRUE(t.m_waitingForAuctionDialog) << "the new game's auction waits for the user";
+  EXPECT_FALSE(::IsWindowVisible(question));
+  EXPECT_EQ(g_NewGameRequested, 0);
+}
 
 }  // namespace
