@@ -404,11 +404,19 @@ class GamePlayer {
     return true;
   }
 
-  // The greeting: a name of three to six letters typed on the on-screen keyboard, its
-  // first letter a capital.
+  // The greeting: the name in the box selected, then a name of three to six letters
+  // typed over it on the on-screen keyboard, its first letter a capital.
   void DecideName() {
     const int letters = 3 + Below(4);
     auto key = [](int i) { return [i] { return ClickFront(CYourNameDialog::kFirstKeyId + i); }; };
+    Plan(Waiting::kName, "name given", [] {
+      ClickFront(CYourNameDialog::kNameBoxId);
+      headless::KeyPress(VK_HOME);
+      headless::KeyDown(VK_SHIFT);
+      headless::KeyPress(VK_END);
+      headless::KeyUp(VK_SHIFT);
+      return true;
+    });
     Plan(Waiting::kName, "name given", [] { return ClickFront(CYourNameDialog::kCapitalId); });
     Plan(Waiting::kName, "name given", key(Below(ArmenianKeyboard::kKeyCount)));
     Plan(Waiting::kName, "name given", [] { return ClickFront(CYourNameDialog::kCapitalId); });
