@@ -18,7 +18,7 @@ using namespace playtest;
 // Where the table waits when the user says yes.
 enum class Wait {
   UserTurn,      // the main loop, for the user's card
-  TrickEnd,      // the end of the trick, after the slides of the seats after the user
+  TrickEnd,      // the slides of the cards and the wait for the end of the trick
   HeightDialog,  // the height dialog's own loop
 };
 
@@ -54,8 +54,9 @@ TEST_P(NewGameUnwindingTest, NewGameStartsCleanFromAnyWait) {
       steps.push_back([&] { ClickYes(); });
       break;
     case Wait::TrickEnd:
-      // Queued together: the card is played first, and the answer is taken in the loop
-      // that waits for the end of the trick.
+      // Queued together, as a player clicks while his card slides: the card is played
+      // first, the answer waits through the slides (which take only their timer ticks)
+      // and is taken in the loop that waits for the end of the trick.
       steps.push_back([&] {
         ClickFirstLegalCard();
         ClickYes();
@@ -82,7 +83,9 @@ TEST_P(NewGameUnwindingTest, NewGameStartsCleanFromAnyWait) {
       EXPECT_EQ(t.m_tableCard[seat].suit, Suit::NoTrump) << "seat " << seat;
       for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(t.m_slotState[seat][slot], SlotState::InHand);
     }
-    for (UINT_PTR id : {TIMER_START_TRICK, TIMER_TRICK_DONE, TIMER_USER_ANNOUNCES})
+    EXPECT_FALSE(t.m_askNewGameDialog.IsWindowVisible());
+    for (UINT_PTR id : {TIMER_START_TRICK, TIMER_TRICK_DONE, TIMER_USER_ANNOUNCES,
+                        TIMER_DEAL_SCORED, TIMER_VOICE_PAUSE})
       EXPECT_FALSE(t.KillTimer(id)) << "timer " << id << " of the old game";
   });
 
