@@ -225,6 +225,7 @@ bool TakeDueTimer(HWND filter, bool remove, MSG* out);
 Millis NextTimerDue(HWND filter);
 void KillTimersOf(HWND hwnd);
 void ResetTimers();
+int TimerSetCount(HWND hwnd, UINT_PTR id);
 
 // ---------------------------------------------------------------------------------------
 // Painting (ui_paint.cpp)
