@@ -89,7 +89,8 @@ class CChildView : public CWnd {
   // A side has 301 or more and the totals differ (equal totals play on).
   bool GameIsOver() const;
   // The end of a game: the statistics window (modal), the board reset, and the question
-  // whether to play again a game of the same kind.
+  // whether to play again a game of the same kind; when a new game was asked for while
+  // the statistics were open, that game follows instead of the question.
   void GameOver();
 
   // (end of deal scoring)
