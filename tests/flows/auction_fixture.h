@@ -24,34 +24,17 @@
 #include "tests/common/fixed_deal.h"
 #include "tests/common/fixed_random.h"
 #include "tests/common/main_window_fixture.h"
+#include "tests/common/silent_wav.h"
 #include "window_api.h"
 
 namespace auctiontest {
 
 namespace headless = platform::headless;
 
-// Writes a silent 8-bit mono WAV of `ms` milliseconds at `path` (folders made as needed).
+// Writes a silent WAV of `ms` milliseconds at `path` (folders made as needed).
 inline void WriteSilentWav(const std::filesystem::path& path, int ms) {
   std::filesystem::create_directories(path.parent_path());
-  const std::uint32_t rate = 8000;
-  const std::uint32_t samples = rate * static_cast<std::uint32_t>(ms) / 1000;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + samples);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate);
-  u16(1);
-  u16(8);
-  out.write("data", 4);
-  u32(samples);
-  const std::vector<char> silence(samples, static_cast<char>(0x80));
-  out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+  silent_wav::Write(path, ms);
 }
 
 // Short silent bid voices in a seat's Stakes folder under "Voices" of the current
