@@ -29,5 +29,20 @@ struct Bid {
   CString GetText() const;
 };
 
+// A bid from its parts.
+inline Bid MakeBid(int kind, int suit = 0, int value = 0, int kaput = 0) {
+  Bid b;
+  b.kind = kind;
+  b.suit = suit;
+  b.value = value;
+  b.kaput = kaput;
+  return b;
+}
+
+// A contract of `value` tens in `suit`; `kaput` 1 promises all eight tricks.
+inline Bid ContractBid(int suit, int value, int kaput = 0) {
+  return MakeBid(BidKind::Contract, suit, value, kaput);
+}
+
 // The suit's word in bid texts, ending in one blank; empty outside 0 to 4.
 const char* SuitWord(int suit);

@@ -7,15 +7,6 @@
 
 namespace {
 
-Bid Contract(int suit, int value, int kaput = 0) {
-  Bid b;
-  b.kind = BidKind::Contract;
-  b.suit = suit;
-  b.value = value;
-  b.kaput = kaput;
-  return b;
-}
-
 bool IsContract(const Bid& b) { return b.kind == BidKind::Contract; }
 
 bool IsPass(const Bid& b) { return b.kind == BidKind::Pass; }
@@ -48,7 +39,7 @@ bool CAutoPlayer::AnnouncementBid(int value, Bid* bid) const {
   if (ann < 10) return false;
   for (const TrumpEvaluation& e : m_evaluations) {
     if (e.safe > ann) {
-      *bid = Contract(e.suit, value);
+      *bid = ContractBid(e.suit, value);
       return true;
     }
   }
@@ -144,7 +135,7 @@ Bid CAutoPlayer::ChooseFirstBid() {
         value += Holds(s0, 14) ? 2 : 1;
         m_raiseMarks[s0] = 1;
       }
-      bid = Contract(s0, value);
+      bid = ContractBid(s0, value);
     }
   }
   if (IsContract(bid)) {
@@ -166,7 +157,7 @@ Bid CAutoPlayer::ChooseSecondBid(Bid previous) {
     const TrumpEvaluation& first = m_evaluations[0];
     const int s0 = first.suit;
     if ((first.withPartner > a && m_suitNamedBy[s0] != NamedBy::Opponent) || first.expected > a) {
-      bid = Contract(s0, WithJackNineBonus(s0, a + 1));
+      bid = ContractBid(s0, WithJackNineBonus(s0, a + 1));
     }
   }
   bid = StoreBid(bid, a, true);
@@ -189,7 +180,7 @@ Bid CAutoPlayer::ChooseThirdBid(Bid partner, Bid previous) {
   if (IsContract(partner) && ValidSuit(partner.suit)) {
     const int r = AnswerPartnersSuit(partner, v);
     if (r > 0) {
-      bid = Contract(partner.suit, a + r);
+      bid = ContractBid(partner.suit, a + r);
       answered = true;
     }
   }
@@ -198,7 +189,7 @@ Bid CAutoPlayer::ChooseThirdBid(Bid partner, Bid previous) {
     const int s0 = first.suit;
     if (first.expected > a ||
         (first.withPartner > a && m_suitNamedBy[s0] == NamedBy::Nobody)) {
-      bid = Contract(s0, WithJackNineBonus(s0, a + 1));
+      bid = ContractBid(s0, WithJackNineBonus(s0, a + 1));
     }
   }
   bid = StoreBid(bid, a, true);
@@ -232,7 +223,7 @@ Bid CAutoPlayer::ChooseFourthBid(Bid next, Bid partner, Bid previous, bool first
     if (m_suitNamedBy[ps] == NamedBy::Partner) {
       const int r = AnswerPartnersSuit(partner, v);
       if (r >= 1 && !partner.kaput) {
-        bid = Contract(ps, a + r);
+        bid = ContractBid(ps, a + r);
         storeAtOnce = true;
       }
     } else {
@@ -279,7 +270,7 @@ Bid CAutoPlayer::ChooseFourthBid(Bid next, Bid partner, Bid previous, bool first
     }
     const bool call = first.expected > a ||
                       (firstRound && first.withPartner > a && m_suitNamedBy[s0] != NamedBy::Opponent);
-    bid = Contract(s0, value);
+    bid = ContractBid(s0, value);
     if (!call) bid.kind = BidKind::Pass;
 
     const bool othersPassed = IsPass(next) && IsPass(partner) && IsPass(previous);
@@ -289,12 +280,12 @@ Bid CAutoPlayer::ChooseFourthBid(Bid next, Bid partner, Bid previous, bool first
         if (first.kaputSure) bid.kaput = 1;
       } else if (a < first.expected && m_raiseMarks[s0] == 1 && Holds(s0, 11) && Holds(s0, 9) &&
                  Count(s0) > 2) {
-        bid = Contract(s0, value);
+        bid = ContractBid(s0, value);
       } else {
         const int K = KaputBonus(s0, false);
         if ((a - K >= 15 && first.kaputChance) || first.kaputSure) {
           const int kaputValue = 25 + KaputBonus(s0, true);
-          bid = kaputValue > a ? Contract(s0, kaputValue, 1) : Bid();
+          bid = kaputValue > a ? ContractBid(s0, kaputValue, 1) : Bid();
         } else {
           bid = Bid();
         }

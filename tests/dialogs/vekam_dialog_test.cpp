@@ -18,15 +18,6 @@ namespace headless = platform::headless;
 
 constexpr COLORREF kTableColour = RGB(0, 0x80, 0x40);
 
-Bid MakeBid(int kind, int suit, int value, int kaput) {
-  Bid b;
-  b.kind = kind;
-  b.suit = suit;
-  b.value = value;
-  b.kaput = kaput;
-  return b;
-}
-
 std::string Text(const Bid& b) {
   return "{kind " + std::to_string(b.kind) + ", suit " + std::to_string(b.suit) + ", value " +
          std::to_string(b.value) + ", kaput " + std::to_string(b.kaput) + "}";

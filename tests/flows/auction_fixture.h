@@ -87,15 +87,6 @@ struct Hands {
   std::string_view you, opponent1, partner, opponent2;
 };
 
-inline Bid MakeBid(int kind, int suit = 0, int value = 0, int kaput = 0) {
-  Bid b;
-  b.kind = kind;
-  b.suit = suit;
-  b.value = value;
-  b.kaput = kaput;
-  return b;
-}
-inline Bid Contract(int suit, int value) { return MakeBid(BidKind::Contract, suit, value); }
 inline Bid Pass() { return MakeBid(BidKind::Pass); }
 
 inline std::string BidText(const Bid& b) {

@@ -346,11 +346,11 @@ TEST_F(AuctionFlowTest, StatusLineTexts) {
   };
   const Case cases[] = {
       {0, MakeBid(BidKind::Pass, 0, 7), false, false, "Դեռ ոչ ոք ոչինչ չի ասել"},
-      {Seat::Opponent1, Contract(Suit::Hearts, 12), false, false, "Aram - Սիրտը 12"},
+      {Seat::Opponent1, ContractBid(Suit::Hearts, 12), false, false, "Aram - Սիրտը 12"},
       {Seat::Partner, MakeBid(BidKind::Contract, Suit::NoTrump, 25, 1), false, false,
        "Anna - Բոյը 25(ԿՊ)"},
-      {Seat::You, Contract(Suit::Diamonds, 9), true, false, "Ես - Քյափը 9, Ք"},
-      {Seat::Opponent2, Contract(Suit::Spades, 16), true, true, "Vahe - Ղառը 16, ՔՍ"},
+      {Seat::You, ContractBid(Suit::Diamonds, 9), true, false, "Ես - Քյափը 9, Ք"},
+      {Seat::Opponent2, ContractBid(Suit::Spades, 16), true, true, "Vahe - Ղառը 16, ՔՍ"},
   };
   CChildView& t = Table();
   const char* names[5] = {"", "Ես", "Aram", "Anna", "Vahe"};

@@ -90,7 +90,7 @@ TEST_F(VoicesTest, EachVoicePlaysItsFileInItsModeWithItsPause) {
        kVoiceMs + 350, false},
       {"a seat's bid", "Opponent1/Stakes/notrump16.wav",
        [](CChildView& t) {
-         t.m_lastBid[Seat::Opponent1] = Contract(Suit::NoTrump, 16);
+         t.m_lastBid[Seat::Opponent1] = ContractBid(Suit::NoTrump, 16);
          t.PlaySeatBidVoice(Seat::Opponent1, -1);
        },
        kVoiceMs, false},

@@ -41,9 +41,9 @@ TEST(BiddingTest, TheOpeningBid) {
     int raiseMark;
   } cases[] = {
       {"7 is not enough", "7S 8S KS AS 7C 8D 9D 7H", 7, Pass(), 0},
-      {"8 opens at 8", "7S 8S KS AS 7C 8D 9D 7H", 8, Contract(Suit::Spades, 8), 0},
-      {"jack and nine: one more, marked", "7S 9S JS KS 7C 8D 9D 7H", 8, Contract(Suit::Spades, 9), 1},
-      {"jack, nine and ace: two more", "9S JS KS AS 7C 8D 9D 7H", 8, Contract(Suit::Spades, 10), 1},
+      {"8 opens at 8", "7S 8S KS AS 7C 8D 9D 7H", 8, ContractBid(Suit::Spades, 8), 0},
+      {"jack and nine: one more, marked", "7S 9S JS KS 7C 8D 9D 7H", 8, ContractBid(Suit::Spades, 9), 1},
+      {"jack, nine and ace: two more", "9S JS KS AS 7C 8D 9D 7H", 8, ContractBid(Suit::Spades, 10), 1},
   };
   for (const Case& c : cases) {
     CAutoPlayer p(Seat::Opponent1);
@@ -73,22 +73,22 @@ TEST(BiddingTest, AHundredIsBidInTheFirstSuitSafeForMore) {
     p.m_evaluations[3] = TrumpEvaluation{.suit = Suit::Hearts, .expected = 4, .safe = 11};
     p.m_announcement = AnnouncementKind::Hundred;
   };
-  const Bid nine = Contract(Suit::Clubs, 9);
+  const Bid nine = ContractBid(Suit::Clubs, 9);
   {
     CAutoPlayer p(Seat::Opponent1);
     seat(p);
-    EXPECT_EQ(p.BidFirst(), Contract(Suit::Hearts, 8));
+    EXPECT_EQ(p.BidFirst(), ContractBid(Suit::Hearts, 8));
   }
   {
     CAutoPlayer p(Seat::Opponent1);
     seat(p);
-    EXPECT_EQ(p.BidSecond(nine), Contract(Suit::Hearts, 10));
+    EXPECT_EQ(p.BidSecond(nine), ContractBid(Suit::Hearts, 10));
     EXPECT_EQ(p.m_suitNamedBy[Suit::Clubs], NamedBy::Opponent);
   }
   {
     CAutoPlayer p(Seat::Opponent1);
     seat(p);
-    EXPECT_EQ(p.BidThird(Pass(), nine), Contract(Suit::Hearts, 10));
+    EXPECT_EQ(p.BidThird(Pass(), nine), ContractBid(Suit::Hearts, 10));
   }
   {
     CAutoPlayer p(Seat::Opponent1);
@@ -98,7 +98,7 @@ TEST(BiddingTest, AHundredIsBidInTheFirstSuitSafeForMore) {
 }
 
 TEST(BiddingTest, AKaputContractSilencesTheSecondAndThirdBids) {
-  const Bid kaput = Contract(Suit::Clubs, 25, 1);
+  const Bid kaput = ContractBid(Suit::Clubs, 25, 1);
   CAutoPlayer second(Seat::Opponent1), third(Seat::Opponent1);
   for (CAutoPlayer* p : {&second, &third}) {
     DealTo(*p, "9H 10H JH KH AH AC AD AS");
@@ -112,16 +112,16 @@ TEST(BiddingTest, AKaputContractSilencesTheSecondAndThirdBids) {
 // Over a kaput contract the fourth bid still raises its partner's own suit, but its own
 // call in another suit turns into a pass.
 TEST(BiddingTest, OverAKaputContractTheFourthBidOnlyRaisesThePartner) {
-  const Bid kaput = Contract(Suit::Clubs, 26, 1);
+  const Bid kaput = ContractBid(Suit::Clubs, 26, 1);
   CAutoPlayer p(Seat::Partner);
   DealTo(p, "7S 9S JS AH 10H 9H 7D AD");
   OwnHoldings(p);
   FirstRecord(p, Suit::Hearts, 30, 30, 30);
-  p.m_contract = Contract(Suit::Diamonds, 11);
+  p.m_contract = ContractBid(Suit::Diamonds, 11);
   p.m_bidSuit = Suit::Diamonds;
   p.m_suitNamedBy[Suit::Spades] = NamedBy::Partner;
-  EXPECT_EQ(p.BidFourth(Pass(), Contract(Suit::Spades, 12), kaput, false), Contract(Suit::Spades, 29));
-  EXPECT_EQ(p.m_contract, Contract(Suit::Spades, 29));
+  EXPECT_EQ(p.BidFourth(Pass(), ContractBid(Suit::Spades, 12), kaput, false), ContractBid(Suit::Spades, 29));
+  EXPECT_EQ(p.m_contract, ContractBid(Suit::Spades, 29));
   EXPECT_EQ(p.m_bidSuit, Suit::Diamonds);
   EXPECT_EQ(p.m_suitNamedBy[Suit::Spades], NamedBy::Partner);
 
@@ -129,7 +129,7 @@ TEST(BiddingTest, OverAKaputContractTheFourthBidOnlyRaisesThePartner) {
   DealTo(q, "7S 9S JS AH 10H 9H 7D AD");
   OwnHoldings(q);
   FirstRecord(q, Suit::Hearts, 30, 30, 30);
-  q.m_contract = Contract(Suit::Diamonds, 11);
+  q.m_contract = ContractBid(Suit::Diamonds, 11);
   EXPECT_EQ(q.BidFourth(Pass(), Pass(), kaput, false), Pass());
 }
 
@@ -140,20 +140,20 @@ TEST(BiddingTest, AnswersToThePartnersSuit) {
   {
     CAutoPlayer p(Seat::Partner);
     p.NewDeal(Dealt(hand), Seat::You);
-    EXPECT_EQ(p.BidThird(Contract(Suit::Spades, 8), Pass()), Contract(Suit::Spades, 11));
+    EXPECT_EQ(p.BidThird(ContractBid(Suit::Spades, 8), Pass()), ContractBid(Suit::Spades, 11));
     EXPECT_EQ(p.m_partnerRaises[Suit::Spades], 1);
     EXPECT_EQ(p.m_suitNamedBy[Suit::Spades], NamedBy::Partner);
     EXPECT_EQ(p.m_bidSuit, Suit::NoTrump);  // the partner's suit is not the seat's
-    EXPECT_EQ(p.BidFourth(Pass(), Contract(Suit::Spades, 12), Pass(), false), Contract(Suit::Spades, 14));
+    EXPECT_EQ(p.BidFourth(Pass(), ContractBid(Suit::Spades, 12), Pass(), false), ContractBid(Suit::Spades, 14));
     EXPECT_EQ(p.m_partnerRaises[Suit::Spades], 2);
-    const Bid third = p.BidFourth(Pass(), Contract(Suit::Spades, 15), Pass(), false);
+    const Bid third = p.BidFourth(Pass(), ContractBid(Suit::Spades, 15), Pass(), false);
     EXPECT_EQ(third, Pass());
     EXPECT_EQ(p.m_partnerRaises[Suit::Spades], 3);
   }
   {
     CAutoPlayer p(Seat::Partner);
     p.NewDeal(Dealt(hand), Seat::You);
-    EXPECT_EQ(p.BidThird(Contract(Suit::Spades, 10), Pass()), Contract(Suit::Spades, 12));
+    EXPECT_EQ(p.BidThird(ContractBid(Suit::Spades, 10), Pass()), ContractBid(Suit::Spades, 12));
     EXPECT_EQ(p.m_partnerRaises[Suit::Spades], 2);
   }
 }
@@ -165,14 +165,14 @@ TEST(BiddingTest, TheFourthBidOfTheFirstRoundLeavesThePartnersSuit) {
   CAutoPlayer p(Seat::Opponent2);
   p.NewDeal(Dealt(hand), Seat::Opponent1);
   // An opponent named hearts, the partner went on in hearts.
-  EXPECT_EQ(p.BidFourth(Contract(Suit::Hearts, 8), Contract(Suit::Hearts, 9), Pass(), true), Pass());
+  EXPECT_EQ(p.BidFourth(ContractBid(Suit::Hearts, 8), ContractBid(Suit::Hearts, 9), Pass(), true), Pass());
   EXPECT_EQ(p.m_evaluations[0].suit, Suit::Hearts);
-  EXPECT_EQ(p.m_contract, Contract(Suit::Hearts, 9));
+  EXPECT_EQ(p.m_contract, ContractBid(Suit::Hearts, 9));
   EXPECT_EQ(p.m_raiseMarks[Suit::Hearts], 1);
 
   CAutoPlayer q(Seat::Opponent2);
   q.NewDeal(Dealt(hand), Seat::Opponent1);
-  const Bid own = q.BidFourth(Contract(Suit::Hearts, 8), Contract(Suit::Clubs, 9), Pass(), true);
+  const Bid own = q.BidFourth(ContractBid(Suit::Hearts, 8), ContractBid(Suit::Clubs, 9), Pass(), true);
   EXPECT_EQ(own.kind, BidKind::Contract);
   EXPECT_EQ(own.suit, Suit::Hearts);
   EXPECT_GT(own.value, 9);
@@ -188,17 +188,17 @@ TEST(BiddingTest, WantsDouble) {
     bool stored;
   } cases[] = {
       {"a kaput contract, any defence in its suit", "JH 7C 8C 9C 7D 8D 7S 8S",
-       Contract(Suit::Hearts, 25, 1), true, false},
+       ContractBid(Suit::Hearts, 25, 1), true, false},
       {"a kaput contract in a suit the seat does not hold", "7C 8C 9C 10C 7D 8D 7S 8S",
-       Contract(Suit::Hearts, 25, 1), false, false},
-      {"four good trumps against 8", "JH 9H AH 10H AC 7C AS AD", Contract(Suit::Hearts, 8), true,
+       ContractBid(Suit::Hearts, 25, 1), false, false},
+      {"four good trumps against 8", "JH 9H AH 10H AC 7C AS AD", ContractBid(Suit::Hearts, 8), true,
        true},
-      {"a lone jack against 8", "JH AC AD AS 7C 8C 7D 7S", Contract(Suit::Hearts, 8), false, false},
+      {"a lone jack against 8", "JH AC AD AS 7C 8C 7D 7S", ContractBid(Suit::Hearts, 8), false, false},
       // No card of the trump: only a contract far above what the other side can hold.
       {"every rank of a possible four of a kind held", "JC 9C AC 10D KD QS 7S 8S",
-       Contract(Suit::Hearts, 40), true, true},
+       ContractBid(Suit::Hearts, 40), true, true},
       {"no jack: their four jacks may make it", "QC 9C AC 10D KD QS 7S 8S",
-       Contract(Suit::Hearts, 40), false, false},
+       ContractBid(Suit::Hearts, 40), false, false},
   };
   for (const Case& c : cases) {
     TrumpScope trump(Suit::Hearts);  // between deals: the last deal's trump
@@ -206,7 +206,7 @@ TEST(BiddingTest, WantsDouble) {
     DealTo(p, c.hand);
     OwnHoldings(p);
     p.m_trump = Suit::Hearts;
-    const Bid before = Contract(Suit::Spades, 7);
+    const Bid before = ContractBid(Suit::Spades, 7);
     p.m_contract = before;
     EXPECT_EQ(p.WantsDouble(c.contract), c.yes) << c.what;
     EXPECT_EQ(p.m_contract, c.stored ? c.contract : before) << c.what;
@@ -222,7 +222,7 @@ TEST(BiddingTest, WantsDoubleLeavesTheSeatsCombinationsAsTheyWere) {
   const int height = p.GetAnnouncementHeight();
   const std::string hand = HandText(p);
   ASSERT_EQ(p.m_announcementCount, 2);
-  p.WantsDouble(Contract(Suit::Hearts, 40));
+  p.WantsDouble(ContractBid(Suit::Hearts, 40));
   EXPECT_EQ(p.m_announcement, kind);
   EXPECT_EQ(p.GetAnnouncementHeight(), height);
   EXPECT_EQ(p.m_announcementCount, 2);
@@ -242,21 +242,21 @@ TEST(BiddingTest, WantsRedouble) {
     bool yes;
   } cases[] = {
       {"the partner's 16: a fifty pays", "7H 8H 7C 8C 9C 10C 7D 8D", AnnouncementKind::Fifty,
-       NamedBy::Partner, 0, Contract(Suit::Hearts, 16), true},
+       NamedBy::Partner, 0, ContractBid(Suit::Hearts, 16), true},
       {"the partner's 16: kemo alone does not", "QH KH 7C 8C 7D 8D 7S 8S", AnnouncementKind::None,
-       NamedBy::Partner, 0, Contract(Suit::Hearts, 16), false},
+       NamedBy::Partner, 0, ContractBid(Suit::Hearts, 16), false},
       {"the partner's 9: kemo is enough", "QH KH 7C 8C 7D 8D 7S 8S", AnnouncementKind::None,
-       NamedBy::Partner, 0, Contract(Suit::Hearts, 9), true},
+       NamedBy::Partner, 0, ContractBid(Suit::Hearts, 9), true},
       {"the partner's kaput: never", "QH KH 7C 8C 9C 10C 7D 8D", AnnouncementKind::Fifty,
-       NamedBy::Partner, 0, Contract(Suit::Hearts, 25, 1), false},
+       NamedBy::Partner, 0, ContractBid(Suit::Hearts, 25, 1), false},
       {"the seat's own suit, safe for the value", "JH 9H 8H 7C 8C 7D 8D 7S", AnnouncementKind::None,
-       NamedBy::Self, 12, Contract(Suit::Hearts, 12), true},
+       NamedBy::Self, 12, ContractBid(Suit::Hearts, 12), true},
       {"the seat's own suit, not safe for it", "JH 9H 8H 7C 8C 7D 8D 7S", AnnouncementKind::None,
-       NamedBy::Self, 12, Contract(Suit::Hearts, 13), false},
+       NamedBy::Self, 12, ContractBid(Suit::Hearts, 13), false},
       {"its own kaput with five trumps and no ace", "JH 9H 8H 7H QH 8C 7D 7S",
-       AnnouncementKind::None, NamedBy::Self, 30, Contract(Suit::Hearts, 25, 1), false},
+       AnnouncementKind::None, NamedBy::Self, 30, ContractBid(Suit::Hearts, 25, 1), false},
       {"its own kaput with the ace", "JH 9H 8H 7H AH 8C 7D 7S", AnnouncementKind::None,
-       NamedBy::Self, 30, Contract(Suit::Hearts, 25, 1), true},
+       NamedBy::Self, 30, ContractBid(Suit::Hearts, 25, 1), true},
   };
   for (const Case& c : cases) {
     CAutoPlayer p(Seat::Partner);

@@ -46,15 +46,6 @@ inline void MarkGone(CAutoPlayer& p, const char* cards) {
 
 inline std::string HandText(const CAutoPlayer& p) { return cards_text::HandText(p.m_hand); }
 
-inline Bid Contract(int suit, int value, int kaput = 0) {
-  Bid b;
-  b.kind = BidKind::Contract;
-  b.suit = suit;
-  b.value = value;
-  b.kaput = kaput;
-  return b;
-}
-
 inline Bid Pass() { return Bid(); }
 
 inline std::string BidText(const Bid& b) {

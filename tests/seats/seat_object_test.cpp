@@ -76,7 +76,7 @@ TEST(SeatObjectTest, NewDealForgetsTheLastDeal) {
     p.m_evaluations[s].suit = 4 - s;
     p.m_evaluations[s].doubleValue = 9;
   }
-  p.m_contract = Contract(Suit::Spades, 16, 1);
+  p.m_contract = ContractBid(Suit::Spades, 16, 1);
   p.m_bidSuit = Suit::Spades;
   MarkGone(p, "AC 7D JH");
   p.NewDeal(Dealt("JC JD JS JH 9H 8H AS 7H"), Seat::You);
@@ -126,7 +126,7 @@ TEST(SeatObjectTest, StartPlay) {
     TrumpScope trump(c.trump);
     CAutoPlayer p(Seat::Partner);
     DealTo(p, c.hand);
-    p.m_contract = Contract(c.trump, 10);
+    p.m_contract = ContractBid(c.trump, 10);
     p.m_ourContract = c.ourContract;
     p.m_suitNamedBy[c.trump] = c.namedBy;
     p.m_isTrumpCandidate[c.trump] = c.candidate;
@@ -246,7 +246,7 @@ class ScriptedMoves : public RemoteSeatMoves {
  public:
   Bid AwaitBid(CAutoPlayer& seat) override {
     log += "bid " + std::to_string(seat.m_serverPlayer) + ";";
-    return Contract(Suit::Diamonds, 11);
+    return ContractBid(Suit::Diamonds, 11);
   }
   Card AwaitCard(CAutoPlayer& seat, bool* kemo) override {
     log += "card " + std::to_string(seat.m_serverPlayer) + ";";
@@ -275,7 +275,7 @@ TEST(SeatObjectTest, ARemoteSeatWaitsForThePersonsMoves) {
   p.SetLocal(false);
   p.NewDeal(Dealt("JC 9C AC 7D 8D 9D 7S 8S"), Seat::You);
   EXPECT_EQ(p.m_hand.group[0].count, 0);  // a remote seat holds no cards
-  EXPECT_EQ(p.BidThird(Contract(Suit::Clubs, 8), Pass()), Contract(Suit::Diamonds, 11));
+  EXPECT_EQ(p.BidThird(ContractBid(Suit::Clubs, 8), Pass()), ContractBid(Suit::Diamonds, 11));
   EXPECT_EQ(p.m_contract.kind, BidKind::Pass);
   EXPECT_EQ(p.m_suitNamedBy[Suit::Clubs], NamedBy::Nobody);
   bool kemo = false;

@@ -6,19 +6,6 @@
 #include "model/card.h"
 #include "table/voice_files.h"
 
-namespace {
-
-Bid MakeBid(int kind, int suit = 0, int value = 0, int kaput = 0) {
-  Bid b;
-  b.kind = kind;
-  b.suit = suit;
-  b.value = value;
-  b.kaput = kaput;
-  return b;
-}
-
-}  // namespace
-
 TEST(VoiceFilesTest, PathsOfEveryVoice) {
   using namespace Seat;
   struct Case {

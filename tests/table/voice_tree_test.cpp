@@ -78,15 +78,6 @@ Wave ReadWave(const fs::path& file) {
   return w;
 }
 
-Bid Contract(int suit, int value, int kaput) {
-  Bid b;
-  b.kind = BidKind::Contract;
-  b.suit = suit;
-  b.value = value;
-  b.kaput = kaput;
-  return b;
-}
-
 // Runs in the build tree, where the build speaks the files into "Voices", on the
 // virtual clock.
 class VoiceTreeTest : public ::testing::Test {
@@ -128,9 +119,9 @@ TEST_F(VoiceTreeTest, EveryVoiceTheGameCanPlayHasAFile) {
     }
     for (int suit = Suit::Clubs; suit <= Suit::NoTrump; ++suit) {
       for (int value = kLowestVoicedBidValue; value <= kHighestVoicedBidValue; ++value) {
-        paths.push_back(BidVoicePath(seat, Contract(suit, value, 0)));
+        paths.push_back(BidVoicePath(seat, ContractBid(suit, value, 0)));
         // The auction panel takes a kaput call from 25 up.
-        if (value >= 25) paths.push_back(BidVoicePath(seat, Contract(suit, value, 1)));
+        if (value >= 25) paths.push_back(BidVoicePath(seat, ContractBid(suit, value, 1)));
       }
     }
     for (int kind : {BidKind::Pass, BidKind::Double, BidKind::Redouble}) {
@@ -153,7 +144,7 @@ TEST_F(VoiceTreeTest, FilesAreShortMonoPcmWithoutLongSilences) {
   const CString samples[] = {
       HeightVoicePath(Seat::You, 8),  // the shortest words
       WithdrawalVoicePath(),          // the longest
-      BidVoicePath(Seat::Partner, Contract(Suit::Hearts, 25, 1)),
+      BidVoicePath(Seat::Partner, ContractBid(Suit::Hearts, 25, 1)),
       AnnouncementVoicePath(Seat::Opponent1, 9),
       HeightVoicePath(Seat::Opponent2, -13),
   };
@@ -184,7 +175,7 @@ TEST_F(VoiceTreeTest, TheFourSeatsSoundApart) {
 }
 
 TEST_F(VoiceTreeTest, SynchronousVoiceLastsItsFilesDurationOnTheClock) {
-  CString path = BidVoicePath(Seat::Opponent1, Contract(Suit::NoTrump, 16, 0));
+  CString path = BidVoicePath(Seat::Opponent1, ContractBid(Suit::NoTrump, 16, 0));
   Wave w = ReadWave(FileOf(path));
   ASSERT_TRUE(w.read);
   clock::Millis before = clock::Now();
