@@ -2,13 +2,17 @@
 #include "gdi_surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
+#include "gdi_counts.h"
 #include "gdi_internal.h"
 
 namespace platform::gdi {
 
 namespace {
+
+std::atomic<int> g_liveSurfaces{0};
 
 cairo_surface_t* NewWhiteSurface(int width, int height) {
   cairo_surface_t* s =
@@ -30,9 +34,27 @@ cairo_surface_t* NewWhiteSurface(int width, int height) {
 Surface::Surface(int width, int height)
     : surface_(NewWhiteSurface(width, height)),
       width_(std::max(width, 0)),
-      height_(std::max(height, 0)) {}
+      height_(std::max(height, 0)) {
+  ++g_liveSurfaces;
+}
 
-Surface::~Surface() { cairo_surface_destroy(surface_); }
+Surface::~Surface() {
+  cairo_surface_destroy(surface_);
+  --g_liveSurfaces;
+}
+
+namespace detail {
+int CountSurfaces() { return g_liveSurfaces.load(); }
+}  // namespace detail
+
+GdiCounts CountGdiResources() {
+  GdiCounts counts;
+  detail::CountObjects(counts);
+  counts.deviceContexts = detail::CountDcs();
+  counts.surfaces = detail::CountSurfaces();
+  counts.temporaryWrappers = detail::CountTemporaryWrappers();
+  return counts;
+}
 
 void Surface::Resize(int width, int height) {
   width = std::max(width, 0);

@@ -61,6 +61,15 @@ void KillTimersOf(HWND hwnd) {
 
 void ResetTimers() { Timers().clear(); }
 
+int TimerCount() { return static_cast<int>(Timers().size()); }
+
+std::vector<UINT_PTR> TimerIdsOf(HWND hwnd) {
+  std::vector<UINT_PTR> ids;
+  for (const Timer& t : Timers())
+    if (t.hwnd == hwnd) ids.push_back(t.id);
+  return ids;
+}
+
 }  // namespace platform::ui
 
 using namespace platform::ui;
