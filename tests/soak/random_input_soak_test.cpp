@@ -1,0 +1,65 @@
+// Games against the computer under random input (soak_driver.h). Each run is one seed:
+// a fresh main window, then games until the run's number of games has ended with their
+// statistics. The runs are separate tests, so they run side by side.
+//
+// KEMO_SOAK_RUNS (default 30), KEMO_SOAK_GAMES (games per run, default 10) and
+// KEMO_SOAK_SEED (the first run's seed, default 1) choose the runs; tools/soak.sh runs
+// many more of them. A failure names its seed: KEMO_SOAK_SEED=<seed> KEMO_SOAK_RUNS=1
+// repeats exactly that run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "tests/common/main_window_fixture.h"
+#include "tests/soak/soak_driver.h"
+
+namespace {
+
+long EnvNumber(const char* name, long fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+const long kRuns = EnvNumber("KEMO_SOAK_RUNS", 30);
+const long kGames = EnvNumber("KEMO_SOAK_GAMES", 10);
+const long kFirstSeed = EnvNumber("KEMO_SOAK_SEED", 1);
+// Far more steps than the games need: a run that takes them all has stopped finishing
+// games (each game is some hundreds of steps).
+constexpr long kStepsPerGame = 20000;
+
+class RandomInputSoakTest : public mainwindow::MainWindowTest,
+                            public ::testing::WithParamInterface<long> {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    // Documents and web pages go to an opener that does not exist.
+    setenv("KEMO_OPENER", "/nonexistent/kemo-soak-opener", 1);
+    Open();
+  }
+  void TearDown() override {
+    unsetenv("KEMO_OPENER");
+    MainWindowTest::TearDown();
+  }
+};
+
+TEST_P(RandomInputSoakTest, GamesEndAndEveryWaitKeepsTheTableWhole) {
+  const auto seed = static_cast<std::uint32_t>(GetParam());
+  soak::SeededProgramRandom programRandom(seed);
+  soak::SoakDriver driver(Table(), seed);
+  const soak::RunResult r = driver.Run(static_cast<int>(kGames), kGames * kStepsPerGame);
+  ASSERT_TRUE(r.failure.empty()) << r.failure;
+  EXPECT_EQ(r.finished, kGames) << "seed " << seed << ": " << r.steps << " steps, " << r.started
+                                << " games started";
+  std::string waits;
+  for (const auto& [name, count] : r.waits) waits += " " + name + " " + std::to_string(count) + ";";
+  std::cout << "seed " << seed << ": " << r.finished << " games ended, " << r.started << " started, "
+            << r.steps << " steps; waits:" << waits << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSoakTest,
+                         ::testing::Range(kFirstSeed, kFirstSeed + kRuns),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
+
+}  // namespace

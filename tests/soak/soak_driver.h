@@ -1,0 +1,421 @@
+// The random-input soak: the program's main window and main loop playing games against
+// the computer while a seeded random user acts through the real input path whenever the
+// program waits: clicks at random points of the table, its menu and every open dialog,
+// pointer moves, keys of the game's key table and the dialogs' keys, new-game requests
+// and dialog closings at any moment, and now and then a legal move, so that games finish.
+// After every step the table's invariants are checked (tests/common/table_invariants.h),
+// and a step after which the program makes no progress for a long while is a hang.
+//
+// Everything the run does follows from its seed: the user's choices, the program's random
+// source (the deals and the seats' choices) and the virtual clock, which the user moves
+// on by a second before each action, so that no two clicks ever make a double click by
+// chance. A failure names the seed and the step; running that seed again repeats it.
+//
+// Two things the random user never does, because they end the program: the menu item
+// "Դուրս գալ" and the main window's close box. Documents and web pages are "opened" by a
+// program that does not exist, which fails at once.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "dialogs/ask_new_game_dialog.h"
+#include "dialogs/vekam_dialog.h"
+#include "dialogs/your_boy_dialog.h"
+#include "dialogs/your_name_dialog.h"
+#include "dialogs/statistics_dialog.h"
+#include "headless.h"
+#include "model/random_source.h"
+#include "support/app_messages.h"
+#include "table/child_view.h"
+#include "table/menu_items.h"
+#include "tests/common/main_window_fixture.h"
+#include "tests/common/table_invariants.h"
+#include "window_api.h"
+
+namespace soak {
+
+namespace headless = platform::headless;
+
+// What one run did.
+struct RunResult {
+  int finished = 0;   // games that ended with their statistics
+  int started = 0;    // games started
+  long steps = 0;
+  std::uint64_t trace = 0;  // a digest of the states met, to compare two runs of a seed
+  std::string failure;      // empty when every check held
+  // How often each kind of wait was met (a step in it).
+  std::map<std::string, long> waits;
+};
+
+class SoakDriver {
+ public:
+  // Steps without progress of the game (a card, a bid, a deal, a game) before the run
+  // counts as hung.
+  static constexpr long kMostStepsWithoutProgress = 3000;
+
+  // noise: the share of steps that are random input rather than a move (0: moves only).
+  SoakDriver(CChildView& table, std::uint32_t seed, double noise = 0.55)
+      : t_(table), seed_(seed), rng_(seed), noise_(noise) {}
+
+  // Called at each step while the table is idle (before the step's action); a text it
+  // returns is a failure.
+  std::function<std::string()> atIdleTable;
+  // Games ended with their statistics so far.
+  int Finished() const { return result_.finished; }
+
+  // Runs the main loop until `games` games have ended with their statistics (or a check
+  // failed, or maxSteps were taken).
+  RunResult Run(int games, long maxSteps) {
+    games_ = games;
+    maxSteps_ = maxSteps;
+    headless::SetIdleHook([this] { Step(); });
+    t_.RunMainLoop();
+    headless::SetIdleHook({});
+    return result_;
+  }
+
+ private:
+  // --- One step: the checks, then one action -------------------------------------------
+  void Step() {
+    ++result_.steps;
+    const std::string problems = watch_.Check(t_);
+    if (!problems.empty()) return Fail(problems);
+    NoteProgress();
+    ++result_.waits[WaitName()];
+    if (t_.m_idle && atIdleTable) {
+      const std::string idleProblems = atIdleTable();
+      if (!idleProblems.empty()) return Fail(idleProblems);
+    }
+    if (result_.steps - progressStep_ > kMostStepsWithoutProgress)
+      return Fail("no progress for " + std::to_string(kMostStepsWithoutProgress) +
+                  " steps: the program waits without a way out");
+    if (result_.finished >= games_ || result_.steps >= maxSteps_) {
+      ::PostQuitMessage(0);
+      return;
+    }
+    // A wait that lets nothing through (input queued earlier is still there) has no way
+    // out either.
+    if (headless::PendingInput() > 0) {
+      if (++stuckSteps_ > 3) return Fail("input is not taken: a wait that takes only its own timer has none");
+    } else {
+      stuckSteps_ = 0;
+    }
+    platform::clock::JumpTo(platform::clock::Now() + 1000);
+    Act();
+    // Whatever the action was, the wait ends (an action the program ignores still lets
+    // the next step come).
+    ::PostMessageA(nullptr, WM_NULL, 0, 0);
+  }
+
+  void Fail(const std::string& what) {
+    std::ostringstream out;
+    out << "seed " << seed_ << ", step " << result_.steps << " (game " << result_.started
+        << ", deal " << t_.m_dealNumber << ", trick " << t_.m_trickNumber << "), last action: "
+        << lastAction_ << "\nwaiting in: " << WaitName() << " (idle " << t_.m_idle << ", busy "
+        << t_.m_busy << ", panel awaited " << t_.m_waitingForAuctionDialog << ", auction over "
+        << t_.m_auctionOver << ", round " << t_.m_auctionRound << ", passes " << t_.m_passCount
+        << ", best bid " << t_.m_bestBid.value << ", menu " << t_.m_openMenu << ")\n"
+        << what;
+    result_.failure = out.str();
+    ::PostQuitMessage(0);
+  }
+
+  // The game's progress: a game started or ended, a deal dealt, a bid made, a card played.
+  void NoteProgress() {
+    int cards = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+      for (int slot = 1; slot <= 8; ++slot) cards += t_.m_slotState[seat][slot] != 0 ? 1 : 0;
+    if (Active<CStatisticsDialog>() && !inStatistics_) ++result_.finished;
+    inStatistics_ = Active<CStatisticsDialog>() != nullptr;
+    if (!t_.m_idle && idle_) ++result_.started;
+    idle_ = t_.m_idle;
+    const std::uint64_t state =
+        (static_cast<std::uint64_t>(result_.started) << 40) ^
+        (static_cast<std::uint64_t>(t_.m_dealNumber) << 24) ^ (static_cast<std::uint64_t>(cards) << 16) ^
+        (static_cast<std::uint64_t>(t_.m_auctionRound + t_.m_passCount * 7 + t_.m_bestBid.value * 31) << 4) ^
+        (t_.m_idle ? 1 : 0) ^ (inStatistics_ ? 2 : 0);
+    if (state != lastState_) {
+      lastState_ = state;
+      progressStep_ = result_.steps;
+    }
+    result_.trace = result_.trace * 1099511628211ull ^ state;
+  }
+
+  // Which wait the program is in, for the run's summary.
+  std::string WaitName() {
+    if (Active<CYourNameDialog>()) return "name greeting";
+    if (Active<CYourBoyDialog>()) return "height dialog";
+    if (Active<CStatisticsDialog>()) return "statistics";
+    if (t_.m_askNewGameDialog.m_hWnd && t_.m_askNewGameDialog.IsWindowVisible()) return "new-game question";
+    if (t_.m_idle) return "idle table";
+    if (t_.m_waitingForAuctionDialog) return "auction panel";
+    if (t_.m_selectingCards) return "choosing cards to show";
+    if (!t_.m_busy) return t_.m_announcingAllowed ? "card, may announce" : t_.m_showAllowed ? "card, may show" : "card";
+    return "other";
+  }
+
+  // --- The actions ---------------------------------------------------------------------
+  int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+
+  template <class Dialog>
+  static Dialog* Active() {
+    return dynamic_cast<Dialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  }
+
+  // Most steps make a move; the rest are noise. New games are asked for rarely, so that
+  // most games run to their end.
+  void Act() {
+    if (!Chance(noise_)) return LegalMove();
+    const int r = 450 + Roll(550);
+    if (r < 600) return ClickTable();
+    if (r < 670) return MoveOverTable();
+    if (r < 760) return UseMenu();
+    if (r < 860) return PressKey();
+    if (r < 950) return ClickDialog();
+    if (r < 998) return CloseDialog();
+    return AskNewGame();
+  }
+
+  // A click at a random point of the table's client area (the menu strip included),
+  // except where it would choose "Դուրս գալ".
+  void ClickTable() {
+    CRect client;
+    t_.GetClientRect(&client);
+    const int x = Roll(client.Width()), y = Roll(client.Height());
+    ClickTableAt(x, y);
+  }
+  void ClickTableAt(int x, int y) {
+    lastAction_ = "click on the table at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    Click(t_.m_hWnd, x, y);
+  }
+  // Every click goes through here: one that would reach the table (directly, or through
+  // the capture an open drop-down holds) on "Դուրս գալ" is left out.
+  void Click(HWND hwnd, int x, int y) {
+    POINT p{x, y};
+    ::ClientToScreen(hwnd, &p);
+    const bool toTable = hwnd == t_.m_hWnd || ::GetCapture() == t_.m_hWnd;
+    if (toTable) {
+      ::ScreenToClient(t_.m_hWnd, &p);
+      if (t_.HitTestMenu(p.x, p.y) == MenuItem::Exit) return;
+    }
+    headless::Click(hwnd, x, y);
+  }
+  void MoveOverTable() {
+    CRect client;
+    t_.GetClientRect(&client);
+    const int x = Roll(client.Width()), y = Chance(0.5) ? Roll(client.Height()) : Roll(300);
+    lastAction_ = "pointer to (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    headless::MouseMove(t_.m_hWnd, x, y);
+  }
+
+  // The menu: its bar items clicked, the pointer moved over the open drop-downs (which
+  // opens the sub-menus), and a row of an open drop-down chosen.
+  void UseMenu() {
+    if (t_.m_openMenu == 0) {
+      const bool game = Chance(0.7);
+      ClickTableAt(game ? 15 : 70, 8);
+      return;
+    }
+    // Inside the open boxes (game drop-down with its sub-menus, or help).
+    struct Box {
+      int left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
+    if (t_.m_openMenu == 3) boxes.push_back({38, 18, 293, 115});
+    else boxes.push_back({0, 18, 194, 241});
+    if (t_.m_openMenu == 2) boxes.push_back({189, 91, 305, 296});
+    if (t_.m_openMenu == 4) boxes.push_back({189, 19, 355, 62});
+    const Box& b = boxes[Roll(static_cast<int>(boxes.size()))];
+    const int x = b.left + Roll(b.right - b.left), y = b.top + Roll(b.bottom - b.top);
+    if (Chance(0.5)) {
+      lastAction_ = "pointer over the menu at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      headless::MouseMove(t_.m_hWnd, x, y);
+    } else {
+      ClickTableAt(x, y);
+    }
+  }
+
+  // A key of the game's key table or one the dialogs take; it goes to the focus.
+  void PressKey() {
+    // F2 and F3 (a new game) come from AskNewGame, more rarely.
+    static const UINT kKeys[] = {VK_F1,     VK_F5,     VK_F6,  VK_F9, 'T',     '5',      '1',
+                                 '4',       VK_RETURN, VK_ESCAPE, VK_TAB, VK_UP, VK_DOWN, VK_SPACE,
+                                 VK_LEFT,   VK_RIGHT,  'A'};
+    const UINT key = kKeys[Roll(static_cast<int>(std::size(kKeys)))];
+    lastAction_ = "key " + std::to_string(key);
+    headless::KeyPress(key);
+  }
+
+  // The program's shown windows other than the main window: its dialogs, front first.
+  std::vector<HWND> ShownDialogs() {
+    std::vector<HWND> out = invariants::ShownTopLevels();
+    HWND frame = ::GetAncestor(t_.m_hWnd, GA_ROOT);
+    std::erase(out, frame);
+    return out;
+  }
+
+  // A click at a random point of an open dialog, its caption and close box included.
+  void ClickDialog() {
+    const std::vector<HWND> dialogs = ShownDialogs();
+    if (dialogs.empty()) return ClickTable();
+    HWND d = dialogs[Roll(static_cast<int>(dialogs.size()))];
+    RECT window{}, client{};
+    ::GetWindowRect(d, &window);
+    ::GetClientRect(d, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(d, &origin);
+    const int x = window.left + Roll(window.right - window.left) - origin.x;
+    const int y = window.top + Roll(window.bottom - window.top) - origin.y;
+    lastAction_ = "click on a dialog at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    Click(d, x, y);
+  }
+
+  // A dialog closed: its close box, Esc or Enter.
+  void CloseDialog() {
+    const std::vector<HWND> dialogs = ShownDialogs();
+    if (dialogs.empty()) return PressKey();
+    HWND d = dialogs[Roll(static_cast<int>(dialogs.size()))];
+    switch (Roll(3)) {
+      case 0: {
+        RECT window{};
+        ::GetWindowRect(d, &window);
+        POINT origin{0, 0};
+        ::ClientToScreen(d, &origin);
+        // The close box sits at the right end of the caption.
+        const int x = window.right - 12 - origin.x, y = window.top + 12 - origin.y;
+        lastAction_ = "close box of a dialog";
+        Click(d, x, y);
+        break;
+      }
+      case 1:
+        lastAction_ = "Esc";
+        headless::KeyPress(VK_ESCAPE);
+        break;
+      default:
+        lastAction_ = "Enter";
+        headless::KeyPress(VK_RETURN);
+        break;
+    }
+  }
+
+  // F2 or the menu's "Կոմպյուտերի հետ"; the question's answer comes in later steps.
+  void AskNewGame() {
+    const UINT key = Chance(0.8) ? VK_F2 : VK_F3;
+    lastAction_ = key == VK_F2 ? "F2" : "F3";
+    headless::KeyPress(key);
+  }
+
+  // --- Legal play ----------------------------------------------------------------------
+  // The shown top-level window in front at a point of the screen, or null.
+  static HWND TopLevelAt(POINT screen) {
+    for (HWND w : invariants::ShownTopLevels()) {
+      RECT r{};
+      ::GetWindowRect(w, &r);
+      if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom) return w;
+    }
+    return nullptr;
+  }
+  // A move's click, unless another window lies over its point: that one is closed first
+  // by its close box, as a person would (the move comes again in a later step).
+  void MoveClick(HWND hwnd, int x, int y) {
+    POINT p{x, y};
+    ::ClientToScreen(hwnd, &p);
+    HWND front = TopLevelAt(p);
+    if (front && front != ::GetAncestor(hwnd, GA_ROOT)) {
+      RECT window{};
+      ::GetWindowRect(front, &window);
+      POINT origin{0, 0};
+      ::ClientToScreen(front, &origin);
+      lastAction_ += ", covered: close box of the window over it";
+      Click(front, window.right - 12 - origin.x, window.top + 12 - origin.y);
+      return;
+    }
+    Click(hwnd, x, y);
+  }
+
+  void ClickControl(HWND dialog, int id) {
+    HWND control = ::GetDlgItem(dialog, id);
+    if (!control || !::IsWindowEnabled(control)) return;
+    RECT r{};
+    ::GetClientRect(control, &r);
+    lastAction_ = "control " + std::to_string(id);
+    MoveClick(control, r.right / 2, r.bottom / 2);
+  }
+
+  void LegalMove() {
+    if (auto* d = Active<CYourNameDialog>()) return ClickControl(d->m_hWnd, CYourNameDialog::kStartId);
+    if (auto* d = Active<CYourBoyDialog>()) return ClickControl(d->m_hWnd, CYourBoyDialog::kAnswerId);
+    if (auto* d = Active<CStatisticsDialog>()) return ClickControl(d->m_hWnd, CStatisticsDialog::kCloseId);
+    if (HWND a = ::GetActiveWindow(); a && a != ::GetAncestor(t_.m_hWnd, GA_ROOT) &&
+                                      (::GetWindowLongA(a, GWL_STYLE) & WS_VISIBLE) &&
+                                      !CWnd::FromHandlePermanent(a)) {
+      lastAction_ = "Enter in a message";
+      headless::KeyPress(VK_RETURN);
+      return;
+    }
+    if (t_.m_askNewGameDialog.m_hWnd && t_.m_askNewGameDialog.IsWindowVisible())
+      return ClickControl(t_.m_askNewGameDialog.m_hWnd, Chance(0.4) ? CAskNewGameDialog::kYesId
+                                                                   : CAskNewGameDialog::kNoId);
+    if (t_.m_idle) return AskNewGame();
+    if (t_.m_waitingForAuctionDialog && t_.m_vekamDialog.m_hWnd && t_.m_vekamDialog.IsWindowVisible())
+      return ClickControl(t_.m_vekamDialog.m_hWnd, CVekamDialog::kPassId);
+    if (!t_.m_busy) {
+      std::vector<int> legal;
+      for (int slot = 1; slot <= 8; ++slot) {
+        const Card c = GetNthCardOfHand(t_.m_dealtHand[Seat::You], slot);
+        if (t_.m_slotState[Seat::You][slot] != 0 && t_.IsLegalForUser(c)) legal.push_back(slot);
+      }
+      if (legal.empty()) return;
+      const int slot = legal[Roll(static_cast<int>(legal.size()))];
+      const BoardLayout b = t_.Layout();
+      const int state = t_.m_slotState[Seat::You][slot];
+      const int x = b.X0 + kSlotStep * (slot - 1) + 10;
+      const int y = state == 2 ? b.B - b.H - 10 : b.B - 10;
+      lastAction_ = "card in slot " + std::to_string(slot);
+      MoveClick(t_.m_hWnd, x, y);
+    }
+  }
+
+  CChildView& t_;
+  std::uint32_t seed_;
+  std::mt19937 rng_;
+  double noise_;
+  invariants::TableWatch watch_;
+  RunResult result_;
+  int games_ = 0;
+  long maxSteps_ = 0;
+  long progressStep_ = 0;
+  std::uint64_t lastState_ = 0;
+  int stuckSteps_ = 0;
+  bool idle_ = true;
+  bool inStatistics_ = false;
+  std::string lastAction_ = "none";
+};
+
+// The program's random source drawn from a generator of the run's seed.
+class SeededProgramRandom {
+ public:
+  explicit SeededProgramRandom(std::uint32_t seed)
+      : rng_(seed ^ 0x9E3779B9u), saved_(ReplaceRandomNumbers([this] {
+          return std::uniform_int_distribution<int>(0, RAND_MAX)(rng_);
+        })) {}
+  ~SeededProgramRandom() { ReplaceRandomNumbers(std::move(saved_)); }
+  SeededProgramRandom(const SeededProgramRandom&) = delete;
+  SeededProgramRandom& operator=(const SeededProgramRandom&) = delete;
+
+ private:
+  std::mt19937 rng_;
+  std::function<int()> saved_;
+};
+
+}  // namespace soak
