@@ -72,6 +72,9 @@ constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
 
 // Number of FlashWindow calls on a window since it was created (or since Reset).
 int FlashCount(HWND hwnd);
+// Number of SetTimer calls with timer `id` on a window since Reset (a timer set again
+// before it fired counts again).
+int TimerSetCount(HWND hwnd, UINT_PTR id);
 
 // Destroys every window, empties the queue, kills all timers, clears the quit flag,
 // focus, capture, activation, the idle hook and the scripted input. Registered window

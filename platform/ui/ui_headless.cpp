@@ -181,6 +181,8 @@ int FlashCount(HWND hwnd) {
   return w ? w->flashCount : 0;
 }
 
+int TimerSetCount(HWND hwnd, UINT_PTR id) { return ui::TimerSetCount(hwnd, id); }
+
 void Reset() {
   ClaimUiThread();
   Hook().hook = nullptr;

@@ -368,6 +368,12 @@ HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
   return nullptr;
 }
 
+HWND WindowFromPoint(POINT point) {
+  int hit = HTNOWHERE;
+  Window* w = WindowAt(point, &hit);
+  return w ? w->handle : nullptr;
+}
+
 HCURSOR SetCursor(HCURSOR cursor) {
   RouterState& r = R();
   HCURSOR prev = r.cursorHandle;

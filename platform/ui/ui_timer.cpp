@@ -1,6 +1,8 @@
 // Window timers: per (window, id), generated as WM_TIMER when retrieved after they are
 // due, at most one pending each, repeating until killed.
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "window_core.h"
@@ -20,6 +22,12 @@ struct Timer {
 std::vector<Timer>& Timers() {
   static std::vector<Timer>* timers = new std::vector<Timer>();
   return *timers;
+}
+
+// How often each (window, id) was set since the last reset, for the test driver.
+std::map<std::pair<HWND, UINT_PTR>, int>& SetCounts() {
+  static auto* counts = new std::map<std::pair<HWND, UINT_PTR>, int>();
+  return *counts;
 }
 
 }  // namespace
@@ -59,7 +67,16 @@ void KillTimersOf(HWND hwnd) {
                timers.end());
 }
 
-void ResetTimers() { Timers().clear(); }
+void ResetTimers() {
+  Timers().clear();
+  SetCounts().clear();
+}
+
+int TimerSetCount(HWND hwnd, UINT_PTR id) {
+  auto& counts = SetCounts();
+  auto it = counts.find({hwnd, id});
+  return it == counts.end() ? 0 : it->second;
+}
 
 int TimerCount() { return static_cast<int>(Timers().size()); }
 
@@ -79,6 +96,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
   if (!w || w->destroying || proc) return 0;
   Millis interval = std::max<Millis>(kMinimumDelay, static_cast<Millis>(elapseMs));
   Millis due = platform::clock::Now() + interval;
+  ++SetCounts()[{hwnd, id}];
   auto& timers = Timers();
   for (Timer& t : timers) {
     if (t.hwnd == hwnd && t.id == id) {

@@ -263,6 +263,10 @@ HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);  // returns the previous cursor
 HCURSOR GetCursor();
 BOOL GetCursorPos(LPPOINT point);  // screen coordinates
+// The window that a mouse press at a screen point would reach (hit testing as for mouse
+// input: the deepest visible, enabled child); null over no window of the process or over
+// a disabled top-level window.
+HWND WindowFromPoint(POINT point);
 
 // WM_MOUSEACTIVATE answers.
 constexpr LRESULT MA_ACTIVATE = 1;

@@ -227,6 +227,7 @@ void KillTimersOf(HWND hwnd);
 void ResetTimers();
 int TimerCount();
 std::vector<UINT_PTR> TimerIdsOf(HWND hwnd);
+int TimerSetCount(HWND hwnd, UINT_PTR id);
 
 // ---------------------------------------------------------------------------------------
 // Painting (ui_paint.cpp)

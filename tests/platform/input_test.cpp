@@ -128,6 +128,25 @@ TEST_F(InputTest, DisabledWindowsGetNoInput) {
   (void)other;
 }
 
+// WindowFromPoint answers what a press would reach: the deepest enabled child, the top
+// window over another, the parent under a disabled child, nothing over a disabled top
+// window or the bare desktop.
+TEST_F(InputTest, WindowFromPointIsWhereAPressWouldGo) {
+  HWND top = Popup(0, 0, 200, 200);
+  HWND child = Child(top, 10, 10, 50, 20, 1);
+  HWND over = Popup(150, 150, 100, 100);
+  Drain();
+  auto at = [](int x, int y) { return WindowFromPoint(POINT{x, y}); };
+  EXPECT_EQ(at(20, 15), child);
+  EXPECT_EQ(at(100, 100), top);
+  EXPECT_EQ(at(170, 170), over);
+  EXPECT_EQ(at(600, 600), nullptr);
+  EnableWindow(child, FALSE);
+  EXPECT_EQ(at(20, 15), top);
+  EnableWindow(top, FALSE);
+  EXPECT_EQ(at(100, 100), nullptr);
+}
+
 TEST_F(InputTest, SetCursorComesBeforeEachMoveAndChildAsksItsParentFirst) {
   static bool registered = false;
   if (!registered) {

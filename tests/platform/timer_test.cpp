@@ -80,6 +80,20 @@ TEST_F(TimerTest, SettingAnExistingTimerResetsIt) {
   EXPECT_TRUE(FiredAt(Next(), 190));
 }
 
+// The test driver's count: every SetTimer of an id on a window, resets included, until
+// the layer is reset.
+TEST_F(TimerTest, SetCountsArePerWindowAndIdUntilReset) {
+  SetTimer(a_, 37, 100, nullptr);
+  SetTimer(a_, 37, 100, nullptr);
+  SetTimer(b_, 37, 100, nullptr);
+  KillTimer(a_, 37);
+  EXPECT_EQ(platform::headless::TimerSetCount(a_, 37), 2);
+  EXPECT_EQ(platform::headless::TimerSetCount(b_, 37), 1);
+  EXPECT_EQ(platform::headless::TimerSetCount(a_, 38), 0);
+  platform::headless::Reset();
+  EXPECT_EQ(platform::headless::TimerSetCount(b_, 37), 0);
+}
+
 TEST_F(TimerTest, AtMostOneMessagePendingPerTimer) {
   SetTimer(a_, 1, 10, nullptr);
   SetTimer(b_, 1, 25, nullptr);
