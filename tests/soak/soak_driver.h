@@ -2,14 +2,15 @@
 // the computer while a seeded random user acts through the real input path whenever the
 // program waits: clicks at random points of the table, its menu and every open dialog,
 // pointer moves, keys of the game's key table and the dialogs' keys, new-game requests
-// and dialog closings at any moment, and now and then a legal move, so that games finish.
+// and dialog closings at any moment, and in between the moves of the scripted player
+// (tests/common/game_player.h), so that games finish.
 // After every step the table's invariants are checked (tests/common/table_invariants.h),
 // and a step after which the program makes no progress for a long while is a hang.
 //
-// Everything the run does follows from its seed: the user's choices, the program's random
-// source (the deals and the seats' choices) and the virtual clock, which the user moves
-// on by a second before each action, so that no two clicks ever make a double click by
-// chance. A failure names the seed and the step; running that seed again repeats it.
+// Everything the run does follows from its seed: the random input, the player's choices,
+// the program's random source (the deals and the seats' choices) and the virtual clock,
+// which moves on by a second before each random input, so that no two clicks ever make
+// a double click by chance. A failure names the seed and the step; running that seed again repeats it.
 //
 // Two things the random user never does, because they end the program: the menu item
 // "Դուրս գալ" and the main window's close box. Documents and web pages are "opened" by a
@@ -32,11 +33,13 @@
 #include "dialogs/your_boy_dialog.h"
 #include "dialogs/your_name_dialog.h"
 #include "dialogs/statistics_dialog.h"
+#include "dialogs/what_dialog.h"
 #include "headless.h"
 #include "model/random_source.h"
 #include "support/app_messages.h"
 #include "table/child_view.h"
 #include "table/menu_items.h"
+#include "tests/common/game_player.h"
 #include "tests/common/main_window_fixture.h"
 #include "tests/common/table_invariants.h"
 #include "window_api.h"
@@ -61,10 +64,13 @@ class SoakDriver {
   // Steps without progress of the game (a card, a bid, a deal, a game) before the run
   // counts as hung.
   static constexpr long kMostStepsWithoutProgress = 3000;
+  // The player's own limit of moves is left to the run's limit of steps.
+  static constexpr int kNoMoveLimit = 1 << 30;
 
   // noise: the share of steps that are random input rather than a move (0: moves only).
   SoakDriver(CChildView& table, std::uint32_t seed, double noise = 0.55)
-      : t_(table), seed_(seed), rng_(seed), noise_(noise) {}
+      : t_(table), seed_(seed), rng_(seed ^ 0x5bd1e995u), noise_(noise),
+        player_(table, seed, PlayerStyle(seed)) {}
 
   // Called at each step while the table is idle (before the step's action); a text it
   // returns is a failure.
@@ -77,20 +83,33 @@ class SoakDriver {
   RunResult Run(int games, long maxSteps) {
     games_ = games;
     maxSteps_ = maxSteps;
-    headless::SetIdleHook([this] { Step(); });
-    t_.RunMainLoop();
-    headless::SetIdleHook({});
+    const bool ended = player_.Play([this] { return Step(); }, kNoMoveLimit);
+    if (!ended && result_.failure.empty()) {
+      // The player found nothing to do: the program waits where the user has no way on.
+      Fail(player_.Record().problem + " (the player's last move: " + player_.LastMove() +
+           "; the step's wait: " + lastWait_ + ")");
+    }
     return result_;
   }
 
  private:
-  // --- One step: the checks, then one action -------------------------------------------
-  void Step() {
+  using Turn = gameplayer::GamePlayer::Turn;
+
+  static gameplayer::Style PlayerStyle(std::uint32_t seed) {
+    gameplayer::Style style;
+    style.playAgain = seed % 2 == 0;
+    return style;
+  }
+
+  // --- One step: the checks, then the player's move or one random input ----------------
+  Turn Step() {
+    if (!result_.failure.empty()) return Turn::kStop;  // still unwinding to the main loop
     ++result_.steps;
     const std::string problems = watch_.Check(t_);
     if (!problems.empty()) return Fail(problems);
     NoteProgress();
-    ++result_.waits[WaitName()];
+    lastWait_ = WaitName();
+    ++result_.waits[lastWait_];
     if (t_.m_idle && atIdleTable) {
       const std::string idleProblems = atIdleTable();
       if (!idleProblems.empty()) return Fail(idleProblems);
@@ -98,10 +117,6 @@ class SoakDriver {
     if (result_.steps - progressStep_ > kMostStepsWithoutProgress)
       return Fail("no progress for " + std::to_string(kMostStepsWithoutProgress) +
                   " steps: the program waits without a way out");
-    if (result_.finished >= games_ || result_.steps >= maxSteps_) {
-      ::PostQuitMessage(0);
-      return;
-    }
     // A wait that lets nothing through (input queued earlier is still there) has no way
     // out either.
     if (headless::PendingInput() > 0) {
@@ -109,14 +124,24 @@ class SoakDriver {
     } else {
       stuckSteps_ = 0;
     }
+    if (result_.finished >= games_ || result_.steps >= maxSteps_) {
+      // The run ends at a wait of the main loop (the loop of a modal dialog would take the
+      // stop as its own end).
+      if (::IsWindowEnabled(::GetAncestor(t_.m_hWnd, GA_ROOT))) return Turn::kStop;
+    }
+    if (!Chance(noise_)) {
+      lastAction_ = "the player's move";
+      return Turn::kPlayer;
+    }
     platform::clock::JumpTo(platform::clock::Now() + 1000);
     Act();
-    // Whatever the action was, the wait ends (an action the program ignores still lets
-    // the next step come).
+    // Whatever the input was, the wait ends (input the program ignores still lets the
+    // next step come).
     ::PostMessageA(nullptr, WM_NULL, 0, 0);
+    return Turn::kOther;
   }
 
-  void Fail(const std::string& what) {
+  Turn Fail(const std::string& what) {
     std::ostringstream out;
     out << "seed " << seed_ << ", step " << result_.steps << " (game " << result_.started
         << ", deal " << t_.m_dealNumber << ", trick " << t_.m_trickNumber << "), last action: "
@@ -126,7 +151,7 @@ class SoakDriver {
         << ", best bid " << t_.m_bestBid.value << ", menu " << t_.m_openMenu << ")\n"
         << what;
     result_.failure = out.str();
-    ::PostQuitMessage(0);
+    return Turn::kStop;
   }
 
   // The game's progress: a game started or ended, a deal dealt, a bid made, a card played.
@@ -134,8 +159,9 @@ class SoakDriver {
     int cards = 0;
     for (int seat = 1; seat <= 4; ++seat)
       for (int slot = 1; slot <= 8; ++slot) cards += t_.m_slotState[seat][slot] != 0 ? 1 : 0;
-    if (Active<CStatisticsDialog>() && !inStatistics_) ++result_.finished;
-    inStatistics_ = Active<CStatisticsDialog>() != nullptr;
+    const bool statistics = ModalInFront<CStatisticsDialog>() != nullptr;
+    if (statistics && !inStatistics_) ++result_.finished;
+    inStatistics_ = statistics;
     if (!t_.m_idle && idle_) ++result_.started;
     idle_ = t_.m_idle;
     const std::uint64_t state =
@@ -150,11 +176,26 @@ class SoakDriver {
     result_.trace = result_.trace * 1099511628211ull ^ state;
   }
 
-  // Which wait the program is in, for the run's summary.
+  // The modal dialog in front: the top-most shown and enabled one (a click elsewhere may
+  // have taken the activation from it), null for none.
+  template <class Dialog>
+  static Dialog* ModalInFront() {
+    for (HWND h : invariants::ShownTopLevels()) {
+      if (!::IsWindowEnabled(h)) continue;
+      CWnd* w = CWnd::FromHandlePermanent(h);
+      if (dynamic_cast<CYourNameDialog*>(w) || dynamic_cast<CYourBoyDialog*>(w) ||
+          dynamic_cast<CStatisticsDialog*>(w) || dynamic_cast<CWhatDialog*>(w))
+        return dynamic_cast<Dialog*>(w);
+    }
+    return nullptr;
+  }
+
+  // Which wait the program is in, for the run's summary and the failures.
   std::string WaitName() {
-    if (Active<CYourNameDialog>()) return "name greeting";
-    if (Active<CYourBoyDialog>()) return "height dialog";
-    if (Active<CStatisticsDialog>()) return "statistics";
+    if (ModalInFront<CYourNameDialog>()) return "name greeting";
+    if (ModalInFront<CYourBoyDialog>()) return "height dialog";
+    if (ModalInFront<CStatisticsDialog>()) return "statistics";
+    if (ModalInFront<CWhatDialog>()) return "retort";
     if (t_.m_askNewGameDialog.m_hWnd && t_.m_askNewGameDialog.IsWindowVisible()) return "new-game question";
     if (t_.m_idle) return "idle table";
     if (t_.m_waitingForAuctionDialog) return "auction panel";
@@ -167,22 +208,16 @@ class SoakDriver {
   int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
-  template <class Dialog>
-  static Dialog* Active() {
-    return dynamic_cast<Dialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-  }
-
-  // Most steps make a move; the rest are noise. New games are asked for rarely, so that
-  // most games run to their end.
+  // One random input. New games are asked for rarely, so that most games run to their
+  // end.
   void Act() {
-    if (!Chance(noise_)) return LegalMove();
-    const int r = 450 + Roll(550);
-    if (r < 600) return ClickTable();
-    if (r < 670) return MoveOverTable();
-    if (r < 760) return UseMenu();
-    if (r < 860) return PressKey();
-    if (r < 950) return ClickDialog();
-    if (r < 998) return CloseDialog();
+    const int r = Roll(1000);
+    if (r < 270) return ClickTable();
+    if (r < 400) return MoveOverTable();
+    if (r < 560) return UseMenu();
+    if (r < 740) return PressKey();
+    if (r < 900) return ClickDialog();
+    if (r < 995) return CloseDialog();
     return AskNewGame();
   }
 
@@ -315,81 +350,11 @@ class SoakDriver {
     headless::KeyPress(key);
   }
 
-  // --- Legal play ----------------------------------------------------------------------
-  // The shown top-level window in front at a point of the screen, or null.
-  static HWND TopLevelAt(POINT screen) {
-    for (HWND w : invariants::ShownTopLevels()) {
-      RECT r{};
-      ::GetWindowRect(w, &r);
-      if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom) return w;
-    }
-    return nullptr;
-  }
-  // A move's click, unless another window lies over its point: that one is closed first
-  // by its close box, as a person would (the move comes again in a later step).
-  void MoveClick(HWND hwnd, int x, int y) {
-    POINT p{x, y};
-    ::ClientToScreen(hwnd, &p);
-    HWND front = TopLevelAt(p);
-    if (front && front != ::GetAncestor(hwnd, GA_ROOT)) {
-      RECT window{};
-      ::GetWindowRect(front, &window);
-      POINT origin{0, 0};
-      ::ClientToScreen(front, &origin);
-      lastAction_ += ", covered: close box of the window over it";
-      Click(front, window.right - 12 - origin.x, window.top + 12 - origin.y);
-      return;
-    }
-    Click(hwnd, x, y);
-  }
-
-  void ClickControl(HWND dialog, int id) {
-    HWND control = ::GetDlgItem(dialog, id);
-    if (!control || !::IsWindowEnabled(control)) return;
-    RECT r{};
-    ::GetClientRect(control, &r);
-    lastAction_ = "control " + std::to_string(id);
-    MoveClick(control, r.right / 2, r.bottom / 2);
-  }
-
-  void LegalMove() {
-    if (auto* d = Active<CYourNameDialog>()) return ClickControl(d->m_hWnd, CYourNameDialog::kStartId);
-    if (auto* d = Active<CYourBoyDialog>()) return ClickControl(d->m_hWnd, CYourBoyDialog::kAnswerId);
-    if (auto* d = Active<CStatisticsDialog>()) return ClickControl(d->m_hWnd, CStatisticsDialog::kCloseId);
-    if (HWND a = ::GetActiveWindow(); a && a != ::GetAncestor(t_.m_hWnd, GA_ROOT) &&
-                                      (::GetWindowLongA(a, GWL_STYLE) & WS_VISIBLE) &&
-                                      !CWnd::FromHandlePermanent(a)) {
-      lastAction_ = "Enter in a message";
-      headless::KeyPress(VK_RETURN);
-      return;
-    }
-    if (t_.m_askNewGameDialog.m_hWnd && t_.m_askNewGameDialog.IsWindowVisible())
-      return ClickControl(t_.m_askNewGameDialog.m_hWnd, Chance(0.4) ? CAskNewGameDialog::kYesId
-                                                                   : CAskNewGameDialog::kNoId);
-    if (t_.m_idle) return AskNewGame();
-    if (t_.m_waitingForAuctionDialog && t_.m_vekamDialog.m_hWnd && t_.m_vekamDialog.IsWindowVisible())
-      return ClickControl(t_.m_vekamDialog.m_hWnd, CVekamDialog::kPassId);
-    if (!t_.m_busy) {
-      std::vector<int> legal;
-      for (int slot = 1; slot <= 8; ++slot) {
-        const Card c = GetNthCardOfHand(t_.m_dealtHand[Seat::You], slot);
-        if (t_.m_slotState[Seat::You][slot] != 0 && t_.IsLegalForUser(c)) legal.push_back(slot);
-      }
-      if (legal.empty()) return;
-      const int slot = legal[Roll(static_cast<int>(legal.size()))];
-      const BoardLayout b = t_.Layout();
-      const int state = t_.m_slotState[Seat::You][slot];
-      const int x = b.X0 + kSlotStep * (slot - 1) + 10;
-      const int y = state == 2 ? b.B - b.H - 10 : b.B - 10;
-      lastAction_ = "card in slot " + std::to_string(slot);
-      MoveClick(t_.m_hWnd, x, y);
-    }
-  }
-
   CChildView& t_;
   std::uint32_t seed_;
   std::mt19937 rng_;
   double noise_;
+  gameplayer::GamePlayer player_;
   invariants::TableWatch watch_;
   RunResult result_;
   int games_ = 0;
@@ -400,6 +365,7 @@ class SoakDriver {
   bool idle_ = true;
   bool inStatistics_ = false;
   std::string lastAction_ = "none";
+  std::string lastWait_ = "none";  // the wait of the last step
 };
 
 // The program's random source drawn from a generator of the run's seed.

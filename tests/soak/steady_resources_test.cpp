@@ -1,5 +1,6 @@
-// Many games in one process give back what they take: at every idle table between games
-// the layer's counts of windows, timers, device contexts, drawing objects, surfaces and
+// Many games in one process, played by the scripted player, give back what they take: at
+// the idle table after each game (with the question whether to play again) the layer's
+// counts of windows, timers, device contexts, drawing objects, surfaces and
 // workers, and the process's open files, are those of the idle table after the first
 // game (controls make their fonts when they are first drawn and keep them, so the table
 // before the first game holds fewer); and, in a build without sanitizers (whose own bookkeeping grows),
@@ -9,7 +10,6 @@
 // KEMO_STEADY_GAMES (default 20) sets the number of games; tools/soak.sh plays 1,000 in
 // an optimised build and prints the figures.
 #include <dirent.h>
-#include <malloc.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +21,7 @@
 
 #include "live_resources.h"
 #include "tests/common/main_window_fixture.h"
+#include "tests/common/game_player.h"
 #include "tests/soak/soak_driver.h"
 
 namespace {
@@ -64,63 +65,43 @@ class SteadyResourcesTest : public mainwindow::MainWindowTest {
 
 TEST_F(SteadyResourcesTest, EveryIdleTableHoldsWhatTheFirstHeld) {
   const int games = static_cast<int>(EnvNumber("KEMO_STEADY_GAMES", 20));
-  const std::uint32_t seed = static_cast<std::uint32_t>(EnvNumber("KEMO_STEADY_SEED", 7));
+  const auto seed = static_cast<unsigned>(EnvNumber("KEMO_STEADY_SEED", 7));
   soak::SeededProgramRandom programRandom(seed);
-  soak::SoakDriver driver(Table(), seed, /*noise=*/0);
+  gameplayer::GamePlayer player(Table(), seed);
 
-  platform::LiveResources before{}, counts{};
-  int filesBefore = -1, files = -1;
-  int idleTables = 0;
-  int finishedAtLastLook = 0;
-  long residentAfterFirst = -1, residentMost = 0;
-  std::ostringstream path;  // resident kB after some numbers of games
-  HWND frame = frame_->m_hWnd;
-  driver.atIdleTable = [&]() -> std::string {
-    // Not while a modal dialog (the greeting, a message) holds the main window.
-    if (!::IsWindowEnabled(frame)) return "";
+  const platform::LiveResources before = platform::CountLiveResources();
+  const int filesBefore = OpenFiles();
+  platform::LiveResources counts{};
+  int files = 0;
+  long residentAfterFirst = 0, residentMost = 0;
+  std::ostringstream path;  // resident memory after some numbers of games
+  for (int game = 1; game <= games; ++game) {
+    const gameplayer::GameRecord record = player.PlayGame();
+    ASSERT_TRUE(record.playAgainAsked) << "game " << game << ": " << record.problem;
+    // The idle table after the game, with the question whether to play again.
     const platform::LiveResources now = platform::CountLiveResources();
     const int open = OpenFiles();
-    const int finished = driver.Finished();
-    if (finished == 0) {
-      if (filesBefore < 0) {
-        before = now;
-        filesBefore = open;
-      }
-      return "";
-    }
-    ++idleTables;
-    if (finished != finishedAtLastLook) {
-      finishedAtLastLook = finished;
-      const long kb = ResidentKb();
-      if (finished == 1) residentAfterFirst = kb;
-      residentMost = std::max(residentMost, kb);
-      for (int mark : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000})
-        if (finished == mark) path << " " << finished << ": " << kb << " (heap " << mallinfo2().uordblks / 1024 << ")";
-    }
-    if (files < 0) {
+    const long kb = ResidentKb();
+    residentMost = std::max(residentMost, kb);
+    for (int mark : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000})
+      if (game == mark) path << " " << game << ": " << kb << " kB";
+    if (game == 1) {
       counts = now;
       files = open;
-      return "";
+      residentAfterFirst = kb;
+      continue;
     }
-    std::ostringstream out;
-    if (!(now == counts))
-      out << "after " << finished << " games: " << platform::Describe(now) << "\nafter the first: "
-          << platform::Describe(counts) << "\n";
-    if (open != files)
-      out << "after " << finished << " games " << open << " open files, after the first " << files << "\n";
-    return out.str();
-  };
-  const soak::RunResult r = driver.Run(games, static_cast<long>(games) * 20000);
-  ASSERT_TRUE(r.failure.empty()) << r.failure;
-  ASSERT_EQ(r.finished, games);
+    ASSERT_EQ(now, counts) << "after game " << game << ": " << platform::Describe(now)
+                           << "\nafter the first: " << platform::Describe(counts);
+    ASSERT_EQ(open, files) << "open files after game " << game;
+  }
   const long residentEnd = ResidentKb();
-  std::cout << games << " games, " << r.steps << " steps; before the first game: "
-            << platform::Describe(before) << "; " << filesBefore << " open files\n"
-            << idleTables << " looks at an idle table after a game: " << platform::Describe(counts)
-            << "; " << files << " open files; resident memory "
-            << residentAfterFirst << " kB after the first game, " << residentMost
-            << " kB at most between games, " << residentEnd << " kB at the end ("
-            << (residentEnd - residentAfterFirst) << " kB more); after games:" << path.str() << "\n";
+  std::cout << games << " games. Before the first: " << platform::Describe(before) << "; "
+            << filesBefore << " open files.\nAfter each: " << platform::Describe(counts) << "; "
+            << files << " open files.\nResident memory " << residentAfterFirst
+            << " kB after the first game, " << residentMost << " kB at most, " << residentEnd
+            << " kB at the end (" << (residentEnd - residentAfterFirst) << " kB more); after games:"
+            << path.str() << "\n";
   if (!kSanitized && games > 1) {
     EXPECT_LT(residentEnd - residentAfterFirst, kMostGrowthKb) << "resident memory grows";
   }
