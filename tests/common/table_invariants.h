@@ -232,28 +232,33 @@ class TableWatch {
       for (int slot = 1; slot <= 8; ++slot) {
         for (int state : {SlotState::InHand, SlotState::Raised}) {
           const CPoint at = SlotOrigin(b, seat, slot, state);
-          const CPoint probe(at.x + 12, at.y + 12);
-          bool inside = false, near = false;
-          for (const CRect& c : cards) {
-            CRect inner = c, outer = c;
-            inner.DeflateRect(6, 6);
-            outer.InflateRect(1, 1);
-            inside = inside || inner.PtInRect(probe);
-            near = near || (outer.PtInRect(probe) && !inner.PtInRect(probe));
-          }
-          for (const CRect& r : covered) near = near || r.PtInRect(probe);
-          if (near && !inside) continue;
-          const COLORREF pixel = platform::headless::ReadWindowPixel(t.m_hWnd, probe.x, probe.y);
-          if (pixel == platform::headless::kInvalidColor) continue;
-          const bool table = pixel == t.m_tableColour;
-          if (inside == !table) continue;
-          Problem() << "seat " << seat << ": at (" << probe.x << ", " << probe.y << ") "
-                    << (inside ? "the table shows where a card in hand lies"
-                               : "a card is drawn where none is held")
-                    << " (slot " << slot << ")\n";
+          for (const CPoint probe : {CPoint(at.x + 12, at.y + 12), CPoint(at.x + b.W / 2, at.y + b.H / 2),
+                                     CPoint(at.x + b.W - 10, at.y + b.H - 12)})
+            ProbeHand(t, seat, slot, probe, cards, covered);
         }
       }
     }
+  }
+
+  void ProbeHand(CChildView& t, int seat, int slot, CPoint probe, const std::vector<CRect>& cards,
+                 const std::vector<CRect>& covered) {
+    bool inside = false, near = false;
+    for (const CRect& c : cards) {
+      CRect inner = c, outer = c;
+      inner.DeflateRect(6, 6);
+      outer.InflateRect(1, 1);
+      inside = inside || inner.PtInRect(probe);
+      near = near || (outer.PtInRect(probe) && !inner.PtInRect(probe));
+    }
+    for (const CRect& r : covered) near = near || r.PtInRect(probe);
+    if (near && !inside) return;
+    const COLORREF pixel = platform::headless::ReadWindowPixel(t.m_hWnd, probe.x, probe.y);
+    if (pixel == platform::headless::kInvalidColor) return;
+    const bool table = pixel == t.m_tableColour;
+    if (inside == !table) return;
+    Problem() << "seat " << seat << ": at (" << probe.x << ", " << probe.y << ") "
+              << (inside ? "the table shows where a card in hand lies" : "a card is drawn where none is held")
+              << " (near slot " << slot << ")\n";
   }
 
   void CheckScore(CChildView& t) {
