@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
 #include <random>
@@ -66,6 +67,8 @@ class SoakDriver {
   static constexpr long kMostStepsWithoutProgress = 3000;
   // The player's own limit of moves is left to the run's limit of steps.
   static constexpr int kNoMoveLimit = 1 << 30;
+  // The share of the player's moves that a random input follows at once.
+  static constexpr double kFollowUp = 0.25;
 
   // noise: the share of steps that are random input rather than a move (0: moves only).
   SoakDriver(CChildView& table, std::uint32_t seed, double noise = 0.55)
@@ -104,6 +107,7 @@ class SoakDriver {
   // --- One step: the checks, then the player's move or one random input ----------------
   Turn Step() {
     if (!result_.failure.empty()) return Turn::kStop;  // still unwinding to the main loop
+    if (result_.steps > 0) Remember();
     ++result_.steps;
     const std::string problems = watch_.Check(t_);
     if (!problems.empty()) return Fail(problems);
@@ -131,7 +135,18 @@ class SoakDriver {
     }
     if (!Chance(noise_)) {
       lastAction_ = "the player's move";
-      return Turn::kPlayer;
+      if (!player_.Step())
+        return Fail(std::string("the program waits for ") + gameplayer::WaitingName(player_.WaitingFor()) +
+                    " and the player has no move");
+      lastAction_ = "the player's move: " + player_.LastMove();
+      // Now and then a random input follows at once: it is taken in whatever wait the move
+      // leads into (the end of the trick, a card's slide, a voice's pause, the next
+      // deal), not only where the program waits for the user.
+      if (Chance(kFollowUp)) {
+        Act();
+        lastAction_ = "the player's move: " + player_.LastMove() + ", then " + lastAction_;
+      }
+      return Turn::kOther;
     }
     platform::clock::JumpTo(platform::clock::Now() + 1000);
     Act();
@@ -145,13 +160,30 @@ class SoakDriver {
     std::ostringstream out;
     out << "seed " << seed_ << ", step " << result_.steps << " (game " << result_.started
         << ", deal " << t_.m_dealNumber << ", trick " << t_.m_trickNumber << "), last action: "
-        << lastAction_ << "\nwaiting in: " << WaitName() << " (idle " << t_.m_idle << ", busy "
+        << lastAction_ << "\nthe steps before:" << History() << "\nwaiting in: " << WaitName() << " (idle " << t_.m_idle << ", busy "
         << t_.m_busy << ", panel awaited " << t_.m_waitingForAuctionDialog << ", auction over "
         << t_.m_auctionOver << ", round " << t_.m_auctionRound << ", passes " << t_.m_passCount
         << ", best bid " << t_.m_bestBid.value << ", menu " << t_.m_openMenu << ")\n"
         << what;
+    // A picture of the screen as the failure found it.
+    const char* dir = std::getenv("KEMO_PICTURES");
+    const std::string picture =
+        std::string(dir ? dir : ".") + "/soak_seed" + std::to_string(seed_) + "_step" + std::to_string(result_.steps) + ".png";
+    if (headless::SaveScreenPng(picture)) out << "\n(the screen: " << picture << ")";
     result_.failure = out.str();
     return Turn::kStop;
+  }
+
+  // The last steps, oldest first: what each met and did.
+  std::string History() const {
+    std::string out;
+    for (const std::string& h : history_) out += "\n  " + h;
+    return out;
+  }
+  void Remember() {
+    history_.push_back(std::to_string(result_.steps) + " [" + lastWait_ + ", menu " +
+                       std::to_string(t_.m_openMenu) + "] " + lastAction_);
+    if (history_.size() > kHistory) history_.pop_front();
   }
 
   // The game's progress: a game started or ended, a deal dealt, a bid made, a card played.
@@ -366,6 +398,8 @@ class SoakDriver {
   bool inStatistics_ = false;
   std::string lastAction_ = "none";
   std::string lastWait_ = "none";  // the wait of the last step
+  static constexpr size_t kHistory = 12;
+  std::deque<std::string> history_;
 };
 
 // The program's random source drawn from a generator of the run's seed.
