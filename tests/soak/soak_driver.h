@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -107,12 +108,11 @@ class SoakDriver {
   // --- One step: the checks, then the player's move or one random input ----------------
   Turn Step() {
     if (!result_.failure.empty()) return Turn::kStop;  // still unwinding to the main loop
-    if (result_.steps > 0) Remember();
     ++result_.steps;
     const std::string problems = watch_.Check(t_);
     if (!problems.empty()) return Fail(problems);
     NoteProgress();
-    lastWait_ = WaitName();
+    lastWait_ = WaitName() + ", menu " + std::to_string(t_.m_openMenu);
     ++result_.waits[lastWait_];
     if (t_.m_idle && atIdleTable) {
       const std::string idleProblems = atIdleTable();
@@ -134,22 +134,36 @@ class SoakDriver {
       if (::IsWindowEnabled(::GetAncestor(t_.m_hWnd, GA_ROOT))) return Turn::kStop;
     }
     if (!Chance(noise_)) {
+      // A drop-down left open by the random input holds the mouse: the move's click would
+      // land on whatever item is drawn there ("Դուրս գալ" among them). It is closed
+      // first by a click beside it, as a person would.
+      if (t_.m_openMenu != OpenMenu::None) {
+        platform::clock::JumpTo(platform::clock::Now() + 1000);
+        ClickTableAt(400, 8);
+        lastAction_ += " (the menu closed before the player's move)";
+        Remember();
+        return Turn::kOther;
+      }
       lastAction_ = "the player's move";
       if (!player_.Step())
         return Fail(std::string("the program waits for ") + gameplayer::WaitingName(player_.WaitingFor()) +
                     " and the player has no move");
       lastAction_ = "the player's move: " + player_.LastMove();
-      // Now and then a random input follows at once: it is taken in whatever wait the move
-      // leads into (the end of the trick, a card's slide, a voice's pause, the next
-      // deal), not only where the program waits for the user.
+      // Now and then keys follow at once: they are taken in whatever wait the move leads
+      // into (the end of the trick, a card's slide, a voice's pause, the next deal), not
+      // only where the program waits for the user. Only keys: where a click would land
+      // once the move has been taken (the move may have opened a drop-down and taken
+      // the mouse) is not known now.
       if (Chance(kFollowUp)) {
-        Act();
+        KeysAfterMove();
         lastAction_ = "the player's move: " + player_.LastMove() + ", then " + lastAction_;
       }
+      Remember();
       return Turn::kOther;
     }
     platform::clock::JumpTo(platform::clock::Now() + 1000);
     Act();
+    Remember();
     // Whatever the input was, the wait ends (input the program ignores still lets the
     // next step come).
     ::PostMessageA(nullptr, WM_NULL, 0, 0);
@@ -174,16 +188,17 @@ class SoakDriver {
     return Turn::kStop;
   }
 
-  // The last steps, oldest first: what each met and did.
+  // The last steps, oldest first: the wait each met (and the open drop-down) and what it
+  // did.
   std::string History() const {
     std::string out;
     for (const std::string& h : history_) out += "\n  " + h;
     return out;
   }
   void Remember() {
-    history_.push_back(std::to_string(result_.steps) + " [" + lastWait_ + ", menu " +
-                       std::to_string(t_.m_openMenu) + "] " + lastAction_);
+    history_.push_back(std::to_string(result_.steps) + " [" + lastWait_ + "] " + lastAction_);
     if (history_.size() > kHistory) history_.pop_front();
+    if (std::getenv("KEMO_SOAK_TRACE")) std::fprintf(stderr, "%s\n", history_.back().c_str());
   }
 
   // The game's progress: a game started or ended, a deal dealt, a bid made, a card played.
@@ -372,6 +387,22 @@ class SoakDriver {
         lastAction_ = "Enter";
         headless::KeyPress(VK_RETURN);
         break;
+    }
+  }
+
+  // Keys queued behind a move: a key of the game, or a new game asked for and the
+  // question answered (Enter is its "Yes") or closed (Esc) in the same breath.
+  void KeysAfterMove() {
+    switch (Roll(4)) {
+      case 0: return PressKey();
+      case 1: return AskNewGame();
+      default: {
+        AskNewGame();
+        const bool yes = Chance(0.5);
+        headless::KeyPress(yes ? VK_RETURN : VK_ESCAPE);
+        lastAction_ += yes ? ", Enter" : ", Esc";
+        return;
+      }
     }
   }
 
