@@ -58,6 +58,28 @@ TEST_P(RandomInputSoakTest, GamesEndAndEveryWaitKeepsTheTableWhole) {
             << r.steps << " steps; waits:" << waits << "\n";
 }
 
+// A failure is found again by its seed: the same seed on a fresh program meets the same
+// waits in the same order and takes the same steps.
+TEST_F(RandomInputSoakTest, ASeedRunsTheSameWayTwice) {
+  constexpr std::uint32_t kSeed = 4242;
+  constexpr long kSteps = 600;
+  soak::RunResult runs[2];
+  for (soak::RunResult& r : runs) {
+    if (&r != &runs[0]) {
+      TearDown();
+      SetUp();
+    }
+    soak::SeededProgramRandom programRandom(kSeed);
+    soak::SoakDriver driver(Table(), kSeed);
+    r = driver.Run(1000, kSteps);
+    ASSERT_TRUE(r.failure.empty()) << r.failure;
+  }
+  EXPECT_EQ(runs[0].steps, kSteps);
+  EXPECT_EQ(runs[1].steps, runs[0].steps);
+  EXPECT_EQ(runs[1].trace, runs[0].trace) << "the second run went another way";
+  EXPECT_EQ(runs[1].waits, runs[0].waits);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSoakTest,
                          ::testing::Range(kFirstSeed, kFirstSeed + kRuns),
                          [](const auto& info) { return "seed" + std::to_string(info.param); });
