@@ -112,8 +112,8 @@ class SoakDriver {
     const std::string problems = watch_.Check(t_);
     if (!problems.empty()) return Fail(problems);
     NoteProgress();
+    ++result_.waits[WaitName()];
     lastWait_ = WaitName() + ", menu " + std::to_string(t_.m_openMenu);
-    ++result_.waits[lastWait_];
     if (t_.m_idle && atIdleTable) {
       const std::string idleProblems = atIdleTable();
       if (!idleProblems.empty()) return Fail(idleProblems);
@@ -209,7 +209,18 @@ class SoakDriver {
     const bool statistics = ModalInFront<CStatisticsDialog>() != nullptr;
     if (statistics && !inStatistics_) ++result_.finished;
     inStatistics_ = statistics;
-    if (!t_.m_idle && idle_) ++result_.started;
+    // A game starts when the table leaves the idle state, or when other cards are dealt
+    // without the deal number going on (a game abandoned and the next one begun between
+    // two steps).
+    std::uint64_t deal = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+      for (const SuitGroup& g : t_.m_dealtHand[seat].group)
+        for (int i = 0; i < g.count && i < 8; ++i) deal = deal * 31 + static_cast<std::uint64_t>(seat * 100 + g.rank[i]);
+    if (!t_.m_idle && (idle_ || (deal != deal_ && t_.m_dealNumber <= dealNumber_))) ++result_.started;
+    if (!t_.m_idle) {
+      deal_ = deal;
+      dealNumber_ = t_.m_dealNumber;
+    }
     idle_ = t_.m_idle;
     const std::uint64_t state =
         (static_cast<std::uint64_t>(result_.started) << 40) ^
@@ -426,6 +437,8 @@ class SoakDriver {
   std::uint64_t lastState_ = 0;
   int stuckSteps_ = 0;
   bool idle_ = true;
+  std::uint64_t deal_ = 0;  // the deal of the last step in a game, and its number
+  int dealNumber_ = 0;
   bool inStatistics_ = false;
   std::string lastAction_ = "none";
   std::string lastWait_ = "none";  // the wait of the last step
