@@ -4,8 +4,8 @@
 // greeting that asks the user's name, the auction panel, the user's card and the height
 // dialog. At each wait the program is left alone for 10 s of real time while another
 // thread reads the processor time of the whole process (every thread of it) before and
-// after, from a second after the wait began. The counters give the milliseconds used in those 10 s and the messages the
-// program took meanwhile (each one a wake-up).
+// after, from a second after the wait began. The counters give the milliseconds used in those 10 s
+// and the messages the program took meanwhile (each one a wake-up).
 //
 // The deal played is set up at the auction, as the tests of the trick flow do: the user
 // leads and holds a terz that Opponent1's terz competes with, so that announcing it
@@ -128,7 +128,7 @@ void BM_ProcessorTimeWhileWaiting(benchmark::State& state) {
     t.PrepareTable();
     t.m_soundOn = 0;
 
-    int next = kIdle;         // the wait to measure next
+    int next = kIdle;  // the wait to measure next
     bool measuring = false;
     std::atomic<bool> measured{false};
     std::atomic<long> messages{0};
@@ -137,7 +137,7 @@ void BM_ProcessorTimeWhileWaiting(benchmark::State& state) {
     HWND table = t.m_hWnd;
     headless::SetIdleHook([&] {
       if (measuring) {
-        ++messages;  // the hook runs once after each message the wait took
+        ++messages;             // the hook runs once after each message the wait took
         if (!measured) return;  // the wait goes on, for real
         watcher.join();
         measuring = false;
@@ -145,14 +145,22 @@ void BM_ProcessorTimeWhileWaiting(benchmark::State& state) {
         wakeUps[next] = messages - 1;  // the watcher's own message ends the wait
         // The user's answer to this wait leads to the next one.
         switch (next) {
-          case kIdle: headless::KeyPress(VK_F2); break;
+          case kIdle:
+            headless::KeyPress(VK_F2);
+            break;
           case kName:
             headless::TypeText("Դու");
             headless::KeyPress(VK_RETURN);
             break;
-          case kAuction: SetUpTerzDeal(t); break;
-          case kCard: headless::KeyPress('T'); break;
-          case kHeight: ClickControl(::GetActiveWindow(), CYourBoyDialog::kAnswerId); break;
+          case kAuction:
+            SetUpTerzDeal(t);
+            break;
+          case kCard:
+            headless::KeyPress('T');
+            break;
+          case kHeight:
+            ClickControl(::GetActiveWindow(), CYourBoyDialog::kAnswerId);
+            break;
         }
         ++next;
         return;
@@ -179,7 +187,8 @@ void BM_ProcessorTimeWhileWaiting(benchmark::State& state) {
     t.RunMainLoop();
     headless::SetIdleHook({});
     if (watcher.joinable()) watcher.join();
-    if (next != kDone) state.SkipWithError((std::string("stopped before ") + kWaitNames[next]).c_str());
+    if (next != kDone)
+      state.SkipWithError((std::string("stopped before ") + kWaitNames[next]).c_str());
     frame->DestroyWindow();
     g_ModelessDialogs.clear();
   }

@@ -1,10 +1,9 @@
 // The counts of live resources, gathered from the window system's state, its timers, the
 // drawing library and the clock's count of running workers.
-#include "live_resources.h"
-
 #include <sstream>
 
 #include "gdi_counts.h"
+#include "live_resources.h"
 #include "window_core.h"
 
 namespace platform {

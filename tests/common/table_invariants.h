@@ -8,8 +8,9 @@
 //   exactly one place: the seat's hand, the trick on the table, or a collected trick.
 // - Hands as drawn: the user's slot k is in hand exactly while the k-th card of his dealt
 //   hand is in his hand; another seat shows as many cards (backs or faces) as its seat
-//   player holds, and while it shows faces they are the cards it has shown and holds. The pixels agree: where a card in hand
-//   lies, the table's colour does not show, and where none lies it does.
+//   player holds, and while it shows faces they are the cards it has shown and holds. The pixels
+//   agree: where a card in hand lies, the table's colour does not show, and where none lies it
+//   does.
 // - Score: the game's totals are the last row of the score table, whose rows are never
 //   more than the deals dealt.
 // - Timers: when the program waits for the user, no timer runs (every timer of the game
@@ -135,11 +136,13 @@ class TableWatch {
     std::set<int> all;
     for (int seat = 1; seat <= 4; ++seat) {
       const std::vector<Card> dealt = CardsOf(t.m_dealtHand[seat]);
-      if (dealt.size() != 8) Problem() << "seat " << seat << " was dealt " << dealt.size() << " cards\n";
+      if (dealt.size() != 8)
+        Problem() << "seat " << seat << " was dealt " << dealt.size() << " cards\n";
       for (Card c : dealt) {
         if (c.suit < 0 || c.suit > 3 || c.rank < 7 || c.rank > 14)
           Problem() << "seat " << seat << " was dealt a card that does not exist\n";
-        if (!all.insert(Code(c)).second) Problem() << cards_text::CardText(c) << " was dealt twice\n";
+        if (!all.insert(Code(c)).second)
+          Problem() << cards_text::CardText(c) << " was dealt twice\n";
       }
     }
     if (all.size() != 32) Problem() << "the deal holds " << all.size() << " cards, not 32\n";
@@ -161,12 +164,13 @@ class TableWatch {
         if (!dealt.count(code))
           Problem() << "seat " << seat << " has " << card << ", which it was not dealt\n";
         else if (places.count(code) > 1)
-          Problem() << card << " of seat " << seat << " is in " << places.count(code) << " places\n";
+          Problem() << card << " of seat " << seat << " is in " << places.count(code)
+                    << " places\n";
       }
       const size_t inPlay = hand.size() + (plays ? 1 : 0);
       if (inPlay != static_cast<size_t>(8 - tricksDone))
-        Problem() << "seat " << seat << ": " << inPlay << " cards in its hand and on the table in trick "
-                  << t.m_trickNumber << "\n";
+        Problem() << "seat " << seat << ": " << inPlay
+                  << " cards in its hand and on the table in trick " << t.m_trickNumber << "\n";
       if (complete_ && collected_[seat].size() != static_cast<size_t>(tricksDone))
         Problem() << "seat " << seat << ": " << collected_[seat].size() << " cards collected in "
                   << tricksDone << " tricks\n";
@@ -180,19 +184,22 @@ class TableWatch {
       int held = 0, faces = 0;
       for (int slot = 1; slot <= 8; ++slot) {
         const int state = t.m_slotState[seat][slot];
-        if (state < 0 || state > 2) Problem() << "seat " << seat << " slot " << slot << " in state " << state << "\n";
+        if (state < 0 || state > 2)
+          Problem() << "seat " << seat << " slot " << slot << " in state " << state << "\n";
         held += state != SlotState::Played ? 1 : 0;
         faces += state == SlotState::Raised ? 1 : 0;
         if (seat == Seat::You) {
           const Card c = GetNthCardOfHand(t.m_dealtHand[Seat::You], slot);
           const bool inHand = hand.count(Code(c)) == 1;
           if ((state != SlotState::Played) != inHand)
-            Problem() << "the user's slot " << slot << " (" << cards_text::CardText(c) << ") is in state "
-                      << state << " but the card is " << (inHand ? "" : "not ") << "in his hand\n";
+            Problem() << "the user's slot " << slot << " (" << cards_text::CardText(c)
+                      << ") is in state " << state << " but the card is " << (inHand ? "" : "not ")
+                      << "in his hand\n";
         }
       }
       if (held != static_cast<int>(hand.size()))
-        Problem() << "seat " << seat << " shows " << held << " cards and holds " << hand.size() << "\n";
+        Problem() << "seat " << seat << " shows " << held << " cards and holds " << hand.size()
+                  << "\n";
       if (seat == Seat::You) {
         if (faces > 0 && !t.m_selectingCards)
           Problem() << "the user has raised cards while not choosing cards to show\n";
@@ -202,11 +209,12 @@ class TableWatch {
       // of them is then kept as it is.
       if (faces == 0) continue;
       if (faces != t.m_revealedCount[seat])
-        Problem() << "seat " << seat << " shows " << faces << " faces for " << t.m_revealedCount[seat]
-                  << " shown cards\n";
+        Problem() << "seat " << seat << " shows " << faces << " faces for "
+                  << t.m_revealedCount[seat] << " shown cards\n";
       for (int k = 1; k <= t.m_revealedCount[seat] && k < 10; ++k)
         if (!hand.count(Code(t.m_revealedCards[seat][k])))
-          Problem() << "seat " << seat << " shows " << cards_text::CardText(t.m_revealedCards[seat][k])
+          Problem() << "seat " << seat << " shows "
+                    << cards_text::CardText(t.m_revealedCards[seat][k])
                     << ", which it does not hold\n";
     }
   }
@@ -232,8 +240,9 @@ class TableWatch {
       for (int slot = 1; slot <= 8; ++slot) {
         for (int state : {SlotState::InHand, SlotState::Raised}) {
           const CPoint at = SlotOrigin(b, seat, slot, state);
-          for (const CPoint probe : {CPoint(at.x + 12, at.y + 12), CPoint(at.x + b.W / 2, at.y + b.H / 2),
-                                     CPoint(at.x + b.W - 10, at.y + b.H - 12)})
+          for (const CPoint probe :
+               {CPoint(at.x + 12, at.y + 12), CPoint(at.x + b.W / 2, at.y + b.H / 2),
+                CPoint(at.x + b.W - 10, at.y + b.H - 12)})
             ProbeHand(t, seat, slot, probe, cards, covered);
         }
       }
@@ -257,7 +266,8 @@ class TableWatch {
     const bool table = pixel == t.m_tableColour;
     if (inside == !table) return;
     Problem() << "seat " << seat << ": at (" << probe.x << ", " << probe.y << ") "
-              << (inside ? "the table shows where a card in hand lies" : "a card is drawn where none is held")
+              << (inside ? "the table shows where a card in hand lies"
+                         : "a card is drawn where none is held")
               << " (near slot " << slot << ")\n";
   }
 
@@ -269,8 +279,8 @@ class TableWatch {
     const int ours = rows > 0 ? g_ScoreOurs[LastScoreRow()] : 0;
     const int theirs = rows > 0 ? g_ScoreTheirs[LastScoreRow()] : 0;
     if (ours != t.m_totalOurs || theirs != t.m_totalTheirs)
-      Problem() << "totals " << t.m_totalOurs << " : " << t.m_totalTheirs << " but the score table's last row "
-                << ours << " : " << theirs << "\n";
+      Problem() << "totals " << t.m_totalOurs << " : " << t.m_totalTheirs
+                << " but the score table's last row " << ours << " : " << theirs << "\n";
   }
 
   void CheckResources(CChildView& t) {
@@ -280,7 +290,8 @@ class TableWatch {
       for (UINT_PTR id : platform::TimersOf(t.m_hWnd)) Problem() << " (table " << id << ")";
       Problem() << "\n";
     }
-    if (now.workers != 0) Problem() << now.workers << " worker threads run in a game against the computer\n";
+    if (now.workers != 0)
+      Problem() << now.workers << " worker threads run in a game against the computer\n";
     if (now.windows > firstWindows_ + kMoreWindowsAllowed)
       Problem() << now.windows << " windows, " << firstWindows_ << " at the start\n";
     const int shown = static_cast<int>(ShownTopLevels().size());

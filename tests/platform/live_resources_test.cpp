@@ -2,10 +2,11 @@
 // and back when it is given back, a drawing object deleted while a DC holds it counts
 // until the DC lets it go, and destroying a window gives back its timers, its surface
 // and its children.
+#include "live_resources.h"
+
 #include <gtest/gtest.h>
 
 #include "afx_gdi.h"
-#include "live_resources.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

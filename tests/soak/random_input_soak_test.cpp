@@ -54,8 +54,8 @@ TEST_P(RandomInputSoakTest, GamesEndAndEveryWaitKeepsTheTableWhole) {
                                 << " games started";
   std::string waits;
   for (const auto& [name, count] : r.waits) waits += " " + name + " " + std::to_string(count) + ";";
-  std::cout << "seed " << seed << ": " << r.finished << " games ended, " << r.started << " started, "
-            << r.steps << " steps; waits:" << waits << "\n";
+  std::cout << "seed " << seed << ": " << r.finished << " games ended, " << r.started
+            << " started, " << r.steps << " steps; waits:" << waits << "\n";
 }
 
 // A failure is found again by its seed: the same seed on a fresh program meets the same

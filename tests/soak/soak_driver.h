@@ -10,7 +10,8 @@
 // Everything the run does follows from its seed: the random input, the player's choices,
 // the program's random source (the deals and the seats' choices) and the virtual clock,
 // which moves on by a second before each random input, so that no two clicks ever make
-// a double click by chance. A failure names the seed and the step; running that seed again repeats it.
+// a double click by chance. A failure names the seed and the step; running that seed
+// again repeats it.
 //
 // Two things the random user never does, because they end the program: the menu item
 // "Դուրս գալ" and the main window's close box. Documents and web pages are "opened" by a
@@ -31,11 +32,11 @@
 
 #include "clock.h"
 #include "dialogs/ask_new_game_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "dialogs/vekam_dialog.h"
+#include "dialogs/what_dialog.h"
 #include "dialogs/your_boy_dialog.h"
 #include "dialogs/your_name_dialog.h"
-#include "dialogs/statistics_dialog.h"
-#include "dialogs/what_dialog.h"
 #include "headless.h"
 #include "model/random_source.h"
 #include "support/app_messages.h"
@@ -52,8 +53,8 @@ namespace headless = platform::headless;
 
 // What one run did.
 struct RunResult {
-  int finished = 0;   // games that ended with their statistics
-  int started = 0;    // games started
+  int finished = 0;  // games that ended with their statistics
+  int started = 0;   // games started
   long steps = 0;
   std::uint64_t trace = 0;  // a digest of the states met, to compare two runs of a seed
   std::string failure;      // empty when every check held
@@ -73,14 +74,11 @@ class SoakDriver {
 
   // noise: the share of steps that are random input rather than a move (0: moves only).
   SoakDriver(CChildView& table, std::uint32_t seed, double noise = 0.55)
-      : t_(table), seed_(seed), rng_(seed ^ 0x5bd1e995u), noise_(noise),
+      : t_(table),
+        seed_(seed),
+        rng_(seed ^ 0x5bd1e995u),
+        noise_(noise),
         player_(table, seed, PlayerStyle(seed)) {}
-
-  // Called at each step while the table is idle (before the step's action); a text it
-  // returns is a failure.
-  std::function<std::string()> atIdleTable;
-  // Games ended with their statistics so far.
-  int Finished() const { return result_.finished; }
 
   // Runs the main loop until `games` games have ended with their statistics (or a check
   // failed, or maxSteps were taken).
@@ -114,17 +112,14 @@ class SoakDriver {
     NoteProgress();
     ++result_.waits[WaitName()];
     lastWait_ = WaitName() + ", menu " + std::to_string(t_.m_openMenu);
-    if (t_.m_idle && atIdleTable) {
-      const std::string idleProblems = atIdleTable();
-      if (!idleProblems.empty()) return Fail(idleProblems);
-    }
     if (result_.steps - progressStep_ > kMostStepsWithoutProgress)
       return Fail("no progress for " + std::to_string(kMostStepsWithoutProgress) +
                   " steps: the program waits without a way out");
     // A wait that lets nothing through (input queued earlier is still there) has no way
     // out either.
     if (headless::PendingInput() > 0) {
-      if (++stuckSteps_ > 3) return Fail("input is not taken: a wait that takes only its own timer has none");
+      if (++stuckSteps_ > 3)
+        return Fail("input is not taken: a wait that takes only its own timer has none");
     } else {
       stuckSteps_ = 0;
     }
@@ -146,8 +141,8 @@ class SoakDriver {
       }
       lastAction_ = "the player's move";
       if (!player_.Step())
-        return Fail(std::string("the program waits for ") + gameplayer::WaitingName(player_.WaitingFor()) +
-                    " and the player has no move");
+        return Fail(std::string("the program waits for ") +
+                    gameplayer::WaitingName(player_.WaitingFor()) + " and the player has no move");
       lastAction_ = "the player's move: " + player_.LastMove();
       // Now and then keys follow at once: they are taken in whatever wait the move leads
       // into (the end of the trick, a card's slide, a voice's pause, the next deal), not
@@ -173,16 +168,18 @@ class SoakDriver {
   Turn Fail(const std::string& what) {
     std::ostringstream out;
     out << "seed " << seed_ << ", step " << result_.steps << " (game " << result_.started
-        << ", deal " << t_.m_dealNumber << ", trick " << t_.m_trickNumber << "), last action: "
-        << lastAction_ << "\nthe steps before:" << History() << "\nwaiting in: " << WaitName() << " (idle " << t_.m_idle << ", busy "
-        << t_.m_busy << ", panel awaited " << t_.m_waitingForAuctionDialog << ", auction over "
+        << ", deal " << t_.m_dealNumber << ", trick " << t_.m_trickNumber
+        << "), last action: " << lastAction_ << "\nthe steps before:" << History()
+        << "\nwaiting in: " << WaitName() << " (idle " << t_.m_idle << ", busy " << t_.m_busy
+        << ", panel awaited " << t_.m_waitingForAuctionDialog << ", auction over "
         << t_.m_auctionOver << ", round " << t_.m_auctionRound << ", passes " << t_.m_passCount
         << ", best bid " << t_.m_bestBid.value << ", menu " << t_.m_openMenu << ")\n"
         << what;
     // A picture of the screen as the failure found it.
     const char* dir = std::getenv("KEMO_PICTURES");
-    const std::string picture =
-        std::string(dir ? dir : ".") + "/soak_seed" + std::to_string(seed_) + "_step" + std::to_string(result_.steps) + ".png";
+    const std::string picture = std::string(dir ? dir : ".") + "/soak_seed" +
+                                std::to_string(seed_) + "_step" + std::to_string(result_.steps) +
+                                ".png";
     if (headless::SaveScreenPng(picture)) out << "\n(the screen: " << picture << ")";
     result_.failure = out.str();
     return Turn::kStop;
@@ -215,18 +212,22 @@ class SoakDriver {
     std::uint64_t deal = 0;
     for (int seat = 1; seat <= 4; ++seat)
       for (const SuitGroup& g : t_.m_dealtHand[seat].group)
-        for (int i = 0; i < g.count && i < 8; ++i) deal = deal * 31 + static_cast<std::uint64_t>(seat * 100 + g.rank[i]);
-    if (!t_.m_idle && (idle_ || (deal != deal_ && t_.m_dealNumber <= dealNumber_))) ++result_.started;
+        for (int i = 0; i < g.count && i < 8; ++i)
+          deal = deal * 31 + static_cast<std::uint64_t>(seat * 100 + g.rank[i]);
+    if (!t_.m_idle && (idle_ || (deal != deal_ && t_.m_dealNumber <= dealNumber_)))
+      ++result_.started;
     if (!t_.m_idle) {
       deal_ = deal;
       dealNumber_ = t_.m_dealNumber;
     }
     idle_ = t_.m_idle;
-    const std::uint64_t state =
-        (static_cast<std::uint64_t>(result_.started) << 40) ^
-        (static_cast<std::uint64_t>(t_.m_dealNumber) << 24) ^ (static_cast<std::uint64_t>(cards) << 16) ^
-        (static_cast<std::uint64_t>(t_.m_auctionRound + t_.m_passCount * 7 + t_.m_bestBid.value * 31) << 4) ^
-        (t_.m_idle ? 1 : 0) ^ (inStatistics_ ? 2 : 0);
+    const std::uint64_t state = (static_cast<std::uint64_t>(result_.started) << 40) ^
+                                (static_cast<std::uint64_t>(t_.m_dealNumber) << 24) ^
+                                (static_cast<std::uint64_t>(cards) << 16) ^
+                                (static_cast<std::uint64_t>(t_.m_auctionRound + t_.m_passCount * 7 +
+                                                            t_.m_bestBid.value * 31)
+                                 << 4) ^
+                                (t_.m_idle ? 1 : 0) ^ (inStatistics_ ? 2 : 0);
     if (state != lastState_) {
       lastState_ = state;
       progressStep_ = result_.steps;
@@ -254,11 +255,15 @@ class SoakDriver {
     if (ModalInFront<CYourBoyDialog>()) return "height dialog";
     if (ModalInFront<CStatisticsDialog>()) return "statistics";
     if (ModalInFront<CWhatDialog>()) return "retort";
-    if (t_.m_askNewGameDialog.m_hWnd && t_.m_askNewGameDialog.IsWindowVisible()) return "new-game question";
+    if (t_.m_askNewGameDialog.m_hWnd && t_.m_askNewGameDialog.IsWindowVisible())
+      return "new-game question";
     if (t_.m_idle) return "idle table";
     if (t_.m_waitingForAuctionDialog) return "auction panel";
     if (t_.m_selectingCards) return "choosing cards to show";
-    if (!t_.m_busy) return t_.m_announcingAllowed ? "card, may announce" : t_.m_showAllowed ? "card, may show" : "card";
+    if (!t_.m_busy)
+      return t_.m_announcingAllowed ? "card, may announce"
+             : t_.m_showAllowed     ? "card, may show"
+                                    : "card";
     return "other";
   }
 
@@ -324,14 +329,17 @@ class SoakDriver {
       int left, top, right, bottom;
     };
     std::vector<Box> boxes;
-    if (t_.m_openMenu == 3) boxes.push_back({38, 18, 293, 115});
-    else boxes.push_back({0, 18, 194, 241});
+    if (t_.m_openMenu == 3)
+      boxes.push_back({38, 18, 293, 115});
+    else
+      boxes.push_back({0, 18, 194, 241});
     if (t_.m_openMenu == 2) boxes.push_back({189, 91, 305, 296});
     if (t_.m_openMenu == 4) boxes.push_back({189, 19, 355, 62});
     const Box& b = boxes[Roll(static_cast<int>(boxes.size()))];
     const int x = b.left + Roll(b.right - b.left), y = b.top + Roll(b.bottom - b.top);
     if (Chance(0.5)) {
-      lastAction_ = "pointer over the menu at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      lastAction_ =
+          "pointer over the menu at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
       headless::MouseMove(t_.m_hWnd, x, y);
     } else {
       ClickTableAt(x, y);
@@ -341,9 +349,9 @@ class SoakDriver {
   // A key of the game's key table or one the dialogs take; it goes to the focus.
   void PressKey() {
     // F2 and F3 (a new game) come from AskNewGame, more rarely.
-    static const UINT kKeys[] = {VK_F1,     VK_F5,     VK_F6,  VK_F9, 'T',     '5',      '1',
-                                 '4',       VK_RETURN, VK_ESCAPE, VK_TAB, VK_UP, VK_DOWN, VK_SPACE,
-                                 VK_LEFT,   VK_RIGHT,  'A'};
+    static const UINT kKeys[] = {VK_F1,   VK_F5,    VK_F6,     VK_F9,     'T',    '5',
+                                 '1',     '4',      VK_RETURN, VK_ESCAPE, VK_TAB, VK_UP,
+                                 VK_DOWN, VK_SPACE, VK_LEFT,   VK_RIGHT,  'A'};
     const UINT key = kKeys[Roll(static_cast<int>(std::size(kKeys)))];
     lastAction_ = "key " + std::to_string(key);
     headless::KeyPress(key);
@@ -405,8 +413,10 @@ class SoakDriver {
   // question answered (Enter is its "Yes") or closed (Esc) in the same breath.
   void KeysAfterMove() {
     switch (Roll(4)) {
-      case 0: return PressKey();
-      case 1: return AskNewGame();
+      case 0:
+        return PressKey();
+      case 1:
+        return AskNewGame();
       default: {
         AskNewGame();
         const bool yes = Chance(0.5);

@@ -3,9 +3,9 @@
 // counts of windows, timers, device contexts, drawing objects, surfaces and
 // workers, and the process's open files, are those of the idle table after the first
 // game (controls make their fonts when they are first drawn and keep them, so the table
-// before the first game holds fewer); and, in a build without sanitizers (whose own bookkeeping grows),
-// the resident memory after the last game is less than 1 MB above what it was after
-// the first.
+// before the first game holds fewer); and, in a build without sanitizers (whose own bookkeeping
+// grows), the resident memory after the last game is less than 1 MB above what it was after the
+// first.
 //
 // KEMO_STEADY_GAMES (default 20) sets the number of games; tools/soak.sh plays 1,000 in
 // an optimised build and prints the figures.
@@ -20,8 +20,8 @@
 #include <string>
 
 #include "live_resources.h"
-#include "tests/common/main_window_fixture.h"
 #include "tests/common/game_player.h"
+#include "tests/common/main_window_fixture.h"
 #include "tests/soak/soak_driver.h"
 
 namespace {
@@ -100,8 +100,8 @@ TEST_F(SteadyResourcesTest, EveryIdleTableHoldsWhatTheFirstHeld) {
             << filesBefore << " open files.\nAfter each: " << platform::Describe(counts) << "; "
             << files << " open files.\nResident memory " << residentAfterFirst
             << " kB after the first game, " << residentMost << " kB at most, " << residentEnd
-            << " kB at the end (" << (residentEnd - residentAfterFirst) << " kB more); after games:"
-            << path.str() << "\n";
+            << " kB at the end (" << (residentEnd - residentAfterFirst)
+            << " kB more); after games:" << path.str() << "\n";
   if (!kSanitized && games > 1) {
     EXPECT_LT(residentEnd - residentAfterFirst, kMostGrowthKb) << "resident memory grows";
   }
