@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "sound_api.h"
 #include "tests/common/main_window_fixture.h"
 #include "tests/soak/soak_driver.h"
 
@@ -37,8 +39,15 @@ class RandomInputSoakTest : public mainwindow::MainWindowTest,
     // Documents and web pages go to an opener that does not exist.
     setenv("KEMO_OPENER", "/nonexistent/kemo-soak-opener", 1);
     Open();
+#ifdef KEMO_VOICES_GENERATED
+    // The voices of the build, so that the bids, announcements and heights are spoken
+    // (each voice takes its time on the virtual clock).
+    std::filesystem::create_directory_symlink(std::filesystem::path(KEMO_BINARY_DIR) / "Voices",
+                                              "Voices");
+#endif
   }
   void TearDown() override {
+    ::sndPlaySoundA(nullptr, 0);
     unsetenv("KEMO_OPENER");
     MainWindowTest::TearDown();
   }
@@ -47,6 +56,7 @@ class RandomInputSoakTest : public mainwindow::MainWindowTest,
 TEST_P(RandomInputSoakTest, GamesEndAndEveryWaitKeepsTheTableWhole) {
   const auto seed = static_cast<std::uint32_t>(GetParam());
   soak::SeededProgramRandom programRandom(seed);
+  Table().m_soundOn = seed % 3 == 0 ? 0 : 1;  // the menu's sound item changes it on the way
   soak::SoakDriver driver(Table(), seed);
   const soak::RunResult r = driver.Run(static_cast<int>(kGames), kGames * kStepsPerGame);
   ASSERT_TRUE(r.failure.empty()) << r.failure;
