@@ -13,6 +13,8 @@
 //   does.
 // - Score: the game's totals are the last row of the score table, whose rows are never
 //   more than the deals dealt.
+// - Drawing resources: no device context, pen, brush or region is left over from drawing,
+//   each top-level window has its one surface, and the fonts stay below a bound.
 // - Timers: when the program waits for the user, no timer runs (every timer of the game
 //   is a step that is due at once or soon, so one still set is one a finished step left
 //   behind).
@@ -78,6 +80,7 @@ class TableWatch {
   static constexpr int kMostShownTopLevels = 14;
   static constexpr int kMoreWindowsAllowed = 200;
   static constexpr int kMoreThreadsAllowed = 2;
+  static constexpr int kMoreFontsAllowed = 300;
 
   std::string Check(CChildView& t) {
     problems_.str("");
@@ -283,8 +286,31 @@ class TableWatch {
                 << " but the score table's last row " << ours << " : " << theirs << "\n";
   }
 
+  // Drawing objects live only while something draws, a surface only with its top-level
+  // window; the few made for the whole run (a class's brush, the layer's own) are there
+  // from the first check on. Fonts are kept by the controls that first drew with them, so
+  // they only have a bound.
+  void CheckDrawingResources(const platform::LiveResources& now) {
+    int topLevels = 0;
+    for (HWND w = ::GetWindow(::GetDesktopWindow(), GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+      ++topLevels;
+    if (first_.windows < 0) {
+      first_ = now;
+      firstSurfacesBeyondWindows_ = now.surfaces - topLevels;
+    }
+    if (now.deviceContexts != 0) Problem() << now.deviceContexts << " device contexts alive\n";
+    if (now.pens != first_.pens || now.brushes != first_.brushes || now.regions != first_.regions)
+      Problem() << "drawing objects alive: " << platform::Describe(now) << "; at the start "
+                << platform::Describe(first_) << "\n";
+    if (now.fonts > first_.fonts + kMoreFontsAllowed)
+      Problem() << now.fonts << " fonts alive, " << first_.fonts << " at the start\n";
+    if (now.surfaces - topLevels != firstSurfacesBeyondWindows_)
+      Problem() << now.surfaces << " surfaces for " << topLevels << " top-level windows\n";
+  }
+
   void CheckResources(CChildView& t) {
     const platform::LiveResources now = platform::CountLiveResources();
+    CheckDrawingResources(now);
     if (now.timers != 0) {
       Problem() << now.timers << " timers run while the program waits for the user";
       for (UINT_PTR id : platform::TimersOf(t.m_hWnd)) Problem() << " (table " << id << ")";
@@ -308,6 +334,8 @@ class TableWatch {
   std::vector<Card> collected_[5];
   int firstWindows_ = -1;
   int firstThreads_ = 0;
+  platform::LiveResources first_{-1};
+  int firstSurfacesBeyondWindows_ = 0;
 };
 
 }  // namespace invariants
