@@ -89,10 +89,9 @@ class CChildView : public CWnd {
   // A side has 301 or more and the totals differ (equal totals play on).
   bool GameIsOver() const;
   // The end of a game: the statistics window (modal), the board reset, and the question
-  // whether to play again a game of the same kind.
+  // whether to play again a game of the same kind; when a new game was asked for while
+  // the statistics were open, that game follows instead of the question.
   void GameOver();
-
-  // (end of deal scoring)
 
   // --- Construction, game flow and timers (child_view.cpp, game_flow.cpp) ---------------
   // A new game runs from a request (the new-game message, F2 / F3, the menu) through
@@ -167,8 +166,6 @@ class CChildView : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  public:
-  // (end of game flow)
-
   // --- Board drawing (board_drawing.cpp) and card animations (animations.cpp) -----------
   // The table draws straight into its window. A full repaint redraws everything from the
   // game state and records the layout (m_board, m_handsLeft, m_sideHandsTop,
@@ -250,8 +247,6 @@ class CChildView : public CWnd {
   // The slide of Opponent1's, the partner's or Opponent2's card.
   void SlidePlayedCard(int seat);
 
-  // (end of board drawing and animations)
-
   // --- Menu and input (menu.cpp, input.cpp) ----------------------------------------------
   // The menu drawn in the strip at the top of the table (menu_items.h has its items and
   // their places): m_openMenu says which drop-downs are open, m_hoverMenuItem which item
@@ -327,8 +322,6 @@ class CChildView : public CWnd {
   int NameLabelAt(CPoint point);
   // Opens a document (in the current folder) or a web address with the desktop's opener.
   void OpenWithShell(const char* target);
-
-  // (end of menu and input)
 
   // --- Window and interface state ------------------------------------------------------
   CString m_statusText;  // the best-bid line of the status bar
@@ -469,8 +462,6 @@ class CChildView : public CWnd {
   // One pause of `delayMs` on TIMER_VOICE_PAUSE.
   void VoicePause(UINT delayMs);
 
-  // (end of voices)
-
   // --- Auction flow (auction_flow.cpp, auction_panel.cpp) -------------------------------
   // Against the computer the auction advances by direct calls up to the user's turn: the
   // seats before him bid through their seat players, the panel opens and the table goes
@@ -541,8 +532,6 @@ class CChildView : public CWnd {
 
   CString m_statusPaneLine;            // the line UpdateStatusPane last saw
   bool m_statusPaneFirstUpdate = true;
-
-  // (end of auction flow)
   // --- Trick play flow (trick_flow.cpp) -------------------------------------------------
   // A trick is played in two halves. StartTrick lets the seats from the trick's leader up
   // to the user play and goes back to the message loop with m_busy false: the table waits
@@ -589,8 +578,6 @@ class CChildView : public CWnd {
   void TurnShownCardsDown();
   // Runs the message step until it has handled a timer message of the table window.
   void AwaitTableTimer();
-
-  // (end of trick play flow)
 
   // --- Announcing flow (announcing_flow.cpp, height_exchange.cpp, card_showing.cpp) ------
   // In the first trick each seat declares its combination in its turn, and the user may
@@ -670,7 +657,6 @@ class CChildView : public CWnd {
   DECLARE_EVENTSINK_MAP()
 
  public:
-  // (end of announcing flow)
 
   // --- Member dialogs, built in this order ----------------------------------------------
   // Modeless, created once by PrepareTable, hidden and shown again.
@@ -687,8 +673,6 @@ class CChildView : public CWnd {
   // The show button (control kShowButtonId), a child of the table while the user chooses
   // cards to show.
   CfpBtn m_showButton;
-
-  // (end of member dialogs)
 
   // --- Seat players, built for seats 4, 2 and 3 in that order ---------------------------
   CAutoPlayer m_opponent2Player{Seat::Opponent2};

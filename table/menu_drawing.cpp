@@ -31,6 +31,11 @@ void DrawDropDownBox(CDC* dc, const CRect& box, bool leftLine) {
   dc->SelectObject(oldPen);
 }
 
+// The parts of the auction panel (in its client coordinates, the panel at its place on
+// the table) that the game drop-down and the announce sub-menu cover.
+const CRect kPanelUnderGameMenu(0, 0, 76, 97);
+const CRect kPanelUnderAnnounceMenu[] = {CRect(76, 0, 187, 155), CRect(71, 61, 76, 155)};
+
 // The board beneath a closed drop-down: a full repaint clipped to the region.
 void RepaintBeneath(CChildView* view, const CRect& region) {
   CClientDC dc(view);
@@ -152,6 +157,10 @@ void CChildView::CloseHelpMenu() {
 void CChildView::CloseAnnounceMenu() {
   if (m_openMenu != OpenMenu::GameAndAnnounce) return;
   RepaintBeneath(this, kAnnounceMenuBox);
+  // The board's repaint went over the auction panel where the sub-menu covered it.
+  if (m_vekamDialog.m_hWnd) {
+    for (const CRect& covered : kPanelUnderAnnounceMenu) m_vekamDialog.InvalidateRect(&covered, TRUE);
+  }
   m_openMenu = OpenMenu::None;
   // The sub-menu covered the right edge of the game drop-down.
   CClientDC dc(this);
@@ -176,6 +185,7 @@ void CChildView::CloseGameMenu() {
   CloseAnnounceMenu();
   CloseNewGameMenu();
   if (m_hWnd) RepaintBeneath(this, kGameMenuBox);
+  if (m_vekamDialog.m_hWnd) m_vekamDialog.InvalidateRect(&kPanelUnderGameMenu, TRUE);
   m_openMenu = OpenMenu::None;
 }
 

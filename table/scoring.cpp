@@ -11,6 +11,7 @@
 #include "model/number_text.h"
 #include "dialogs/score_table.h"
 #include "dialogs/statistics_dialog.h"
+#include "support/process_message.h"
 #include "table/child_view.h"
 #include "table/table_timers.h"
 
@@ -168,6 +169,10 @@ void CChildView::GameOver() {
   statistics.DoModal();
 
   ResetBoard();
+  // A new game asked for while the statistics were open (the new-game question, shown
+  // before the last card and answered meanwhile) follows at once, of the kind asked for:
+  // the message step that runs us unwinds into it.
+  if (g_NewGameRequested) return;
   m_pendingGameKind = m_offline ? 1 : 0;  // a yes starts a game of the same kind
   if (m_hWnd && m_askNewGameDialog.m_hWnd) {
     CenterWindowOnView(&m_askNewGameDialog, false);

@@ -2,6 +2,8 @@
 // table window and the status bar with its best-bid pane; the end of the process when
 // the window is closed; a second start of the program.
 #include <atomic>
+#include <cstdint>
+#include <iterator>
 #include <thread>
 
 #include "armscii.h"
@@ -71,11 +73,28 @@ TEST_F(MainWindowTest, OpensAtItsPlaceWithCaptionAndMinimiseBoxOnly) {
     EXPECT_FALSE(::IsWindowVisible(seat));
   }
   EXPECT_EQ(::GetDlgItem(table.m_hWnd, 26501), table.m_opponent1Player.m_hWnd);
-  for (HWND dialog : {table.m_aboutBox.m_hWnd, table.m_askNewGameDialog.m_hWnd,
-                      table.m_animSpeedDialog.m_hWnd}) {
-    EXPECT_EQ(g_ModelessDialogs.count(dialog), 1u);
-    EXPECT_FALSE(::IsWindowVisible(dialog));
+  // The modeless dialogs, created once in this order (the layer hands out window
+  // handles in rising order), each served by the message step and hidden; the score
+  // details belong to the score sheet.
+  const HWND modeless[] = {table.m_aboutBox.m_hWnd,
+                           table.m_scoreDialog.m_hWnd,
+                           table.m_scoreDialog.m_detailsDialog.m_hWnd,
+                           table.m_lastTrickDialog.m_hWnd,
+                           table.m_askNewGameDialog.m_hWnd,
+                           table.m_chooseDeckDialog.m_hWnd,
+                           table.m_playersNamesDialog.m_hWnd,
+                           table.m_animSpeedDialog.m_hWnd};
+  for (size_t i = 0; i < std::size(modeless); ++i) {
+    SCOPED_TRACE(testing::Message() << "dialog " << i);
+    ASSERT_NE(modeless[i], nullptr);
+    if (i > 0) {
+      EXPECT_LT(reinterpret_cast<uintptr_t>(modeless[i - 1]), reinterpret_cast<uintptr_t>(modeless[i]));
+    }
+    EXPECT_EQ(g_ModelessDialogs.count(modeless[i]), 1u);
+    EXPECT_FALSE(::IsWindowVisible(modeless[i]));
   }
+  EXPECT_EQ(g_ModelessDialogs.size(), std::size(modeless));
+  EXPECT_EQ(::GetParent(table.m_scoreDialog.m_detailsDialog.m_hWnd), table.m_scoreDialog.m_hWnd);
   mainwindow::SavePicture(frame.m_hWnd, "main_window_idle.png");
 }
 

@@ -289,6 +289,31 @@ TEST_F(MenuTest, RepaintWhileOpenKeepsTheMenuInFront) {
   }
 }
 
+// The drop-downs are drawn over the auction panel, and closing one repaints the board
+// beneath it: the panel then repaints what they covered. Both sub-menu and drop-down,
+// closed one after the other, leave the panel as it was.
+TEST_F(MenuTest, ClosingTheMenuOverTheAuctionPanelRepaintsThePanel) {
+  View().m_idle = false;
+  View().m_bestBid.value = 7;
+  View().OpenAuctionDialog(1);
+  Settle();
+  const HWND panel = View().m_vekamDialog.m_hWnd;
+  ASSERT_NE(panel, nullptr);
+  View().SetFocus();  // as the click on "Խաղ" does: the panel shows no focus then
+  Settle();
+  const Pixels before = ReadClient(panel);
+  View().m_announcingAllowed = true;
+  OpenGame();
+  MoveTo(InRow(MenuItem::Announce));
+  ASSERT_EQ(View().m_openMenu, OpenMenu::GameAndAnnounce);
+  EXPECT_FALSE(ReadClient(panel).colours == before.colours) << "the menu lies over the panel";
+  MoveTo(InRow(MenuItem::CardBack));  // the sub-menu closes
+  ASSERT_EQ(View().m_openMenu, OpenMenu::Game);
+  ClickAt(CPoint(400, 300));  // beside the drop-down: it closes
+  ASSERT_EQ(View().m_openMenu, OpenMenu::None);
+  EXPECT_TRUE(ReadClient(panel).colours == before.colours);
+}
+
 TEST_F(MenuTest, FrameClicksAndMovesCloseTheMenuAndUnlightTheBar) {
   // Client coordinates of the main window: its caption lies above them.
   const CPoint caption(250, -10);

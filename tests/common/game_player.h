@@ -99,6 +99,7 @@ struct Style {
   double show = 0.9;            // he shows his declaration when he must
   double showByMenu = 0.3;      // ... by the menu item instead of F5
   double withdraw = 0.1;        // he withdraws in the height dialog
+  double randomCard = 0.2;      // a legal card at random instead of the seat's own
   double refusedCard = 0.05;    // he first clicks a card the rules refuse
   bool playAgain = false;       // yes to the question after the game's end
 };
@@ -125,8 +126,22 @@ class GamePlayer {
   // Called before each move with what the program waits for (pictures, checks).
   std::function<void(Waiting)> beforeMove;
 
+  // The modal dialog the program runs now: the top-most visible and enabled window of a
+  // modal kind (it need not be the active one: a click on another window may have
+  // taken the activation); null for none.
+  static CWnd* ModalInFront() {
+    for (HWND h = ::GetWindow(::GetDesktopWindow(), GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+      if (!::IsWindowVisible(h) || !::IsWindowEnabled(h)) continue;
+      CWnd* w = CWnd::FromHandlePermanent(h);
+      if (dynamic_cast<CWhatDialog*>(w) || dynamic_cast<CYourNameDialog*>(w) ||
+          dynamic_cast<CYourBoyDialog*>(w) || dynamic_cast<CStatisticsDialog*>(w))
+        return w;
+    }
+    return nullptr;
+  }
+
   Waiting WaitingFor() const {
-    CWnd* front = CWnd::FromHandlePermanent(::GetActiveWindow());
+    CWnd* front = ModalInFront();
     if (dynamic_cast<CWhatDialog*>(front)) return Waiting::kRetort;
     if (dynamic_cast<CYourNameDialog*>(front)) return Waiting::kName;
     if (dynamic_cast<CYourBoyDialog*>(front)) return Waiting::kHeight;
@@ -187,7 +202,7 @@ class GamePlayer {
   // card, the idle table and its questions); a stop inside the loop of a modal dialog
   // would end that dialog. After a return the next call runs the main loop again from
   // where the game stands.
-  bool Play(const std::function<Turn()>& each, int maxMoves = 50000) {
+  bool Play(const std::function<Turn()>& each, int maxMoves = 5000) {
     bool stopped = false;
     const int limit = record_.moves + maxMoves;
     headless::SetIdleHook([&] {
@@ -211,13 +226,13 @@ class GamePlayer {
   }
 
   // Plays until `stop` holds at an idle moment of the main loop (see Play).
-  bool PlayUntil(const std::function<bool()>& stop, int maxMoves = 50000) {
+  bool PlayUntil(const std::function<bool()>& stop, int maxMoves = 5000) {
     return Play([&] { return stop() ? Turn::kStop : Turn::kPlayer; }, maxMoves);
   }
 
   // From the idle table (or the question after a game) to the question whether to play
   // again after the next game's end, every move made by the player.
-  GameRecord PlayGame(int maxMoves = 50000) {
+  GameRecord PlayGame(int maxMoves = 5000) {
     record_ = GameRecord{};
     record_.playAgainAsked = PlayUntil(
         [this] { return record_.statisticsShown && WaitingFor() == Waiting::kPlayAgain; },
@@ -308,7 +323,7 @@ class GamePlayer {
   // empty end of the menu strip, when it has not got it.
   bool TableKey(UINT vk) {
     if (::GetFocus() != t_.m_hWnd) {
-      ClickAt(t_.m_hWnd, 400, 8);
+      if (ClickAt(t_.m_hWnd, 400, 8)) ++record_.made["clicked the table for the keys"];
       return false;
     }
     headless::KeyPress(vk);
@@ -349,8 +364,7 @@ class GamePlayer {
         });
         return;
       case Waiting::kStatistics: {
-        auto* statistics = dynamic_cast<CStatisticsDialog*>(
-            CWnd::FromHandlePermanent(::GetActiveWindow()));
+        auto* statistics = dynamic_cast<CStatisticsDialog*>(ModalInFront());
         record_.statisticsShown = true;
         record_.totalOurs = statistics->m_ourTotal;
         record_.totalTheirs = statistics->m_theirTotal;
@@ -376,7 +390,9 @@ class GamePlayer {
 
   // A control of the modal dialog in front.
   static bool ClickFront(int id) {
-    const HWND front = ::GetActiveWindow();
+    CWnd* modal = ModalInFront();
+    if (!modal) return true;
+    const HWND front = modal->m_hWnd;
     const HWND control = ::GetDlgItem(front, id);
     if (!control) return true;
     RECT r{};
@@ -388,11 +404,19 @@ class GamePlayer {
     return true;
   }
 
-  // The greeting: a name of three to six letters typed on the on-screen keyboard, its
-  // first letter a capital.
+  // The greeting: the name in the box selected, then a name of three to six letters
+  // typed over it on the on-screen keyboard, its first letter a capital.
   void DecideName() {
     const int letters = 3 + Below(4);
     auto key = [](int i) { return [i] { return ClickFront(CYourNameDialog::kFirstKeyId + i); }; };
+    Plan(Waiting::kName, "name given", [] {
+      ClickFront(CYourNameDialog::kNameBoxId);
+      headless::KeyPress(VK_HOME);
+      headless::KeyDown(VK_SHIFT);
+      headless::KeyPress(VK_END);
+      headless::KeyUp(VK_SHIFT);
+      return true;
+    });
     Plan(Waiting::kName, "name given", [] { return ClickFront(CYourNameDialog::kCapitalId); });
     Plan(Waiting::kName, "name given", key(Below(ArmenianKeyboard::kKeyCount)));
     Plan(Waiting::kName, "name given", [] { return ClickFront(CYourNameDialog::kCapitalId); });
@@ -413,6 +437,9 @@ class GamePlayer {
     shadow_->NewDeal(t_.m_dealtHand[Seat::You], t_.m_firstBidder);
     declaredDecided_ = false;
     showDecided_ = false;
+    playStarted_ = false;
+    toldTricks_ = 0;
+    chosen_ = {};
     combination_.clear();
   }
 
@@ -506,9 +533,12 @@ class GamePlayer {
   }
 
   // --- The tricks ---------------------------------------------------------------------
-  // The player's combination under the deal's trump: its kind, height and cards (all
-  // eight of his cards are still in his hand in the first trick).
-  void LearnCombination() {
+  // At his first turn of a deal's play: his seat player takes the contract, and he learns
+  // his combination under the trump, its kind, height and cards (all eight of his cards
+  // are still in his hand).
+  void StartSeatPlay() {
+    if (playStarted_) return;
+    playStarted_ = true;
     CAutoPlayer& me = *shadow_;
     me.m_contract = t_.m_bestBid;
     me.m_ourContract = ContractIsOurs(t_.m_contractHolder);
@@ -541,8 +571,87 @@ class GamePlayer {
     return ClickAt(t_.m_hWnd, p.x, b.B - b.H - 20);
   }
 
+  // His seat player learns the tricks collected since his last card: the cards played
+  // after his own.
+  void FollowTricks() {
+    const int collected = t_.m_trickNumber - 1;
+    if (toldTricks_ >= collected || chosen_.trick != collected) return;
+    toldTricks_ = collected;
+    const int leader = t_.m_lastTrickLeader;
+    const Card* c = t_.m_lastTrick;
+    auto after = [&](int i) { return c[SeatInPlayOrder(leader, i)]; };
+    switch ((Seat::You - leader + 4) % 4) {
+      case 0: shadow_->TrickEnded(after(1), after(2), after(3)); break;
+      case 1: shadow_->TrickEnded(after(2), after(3)); break;
+      case 2: shadow_->TrickEnded(after(3)); break;
+      default: shadow_->TrickEnded(); break;
+    }
+  }
+
+  // The cards on the table before the user's, in playing order; returns their number.
+  int CardsBefore(Card* before) const {
+    const int place = (Seat::You - t_.m_leader + 4) % 4;
+    for (int i = 0; i < place; ++i) before[i] = t_.m_tableCard[SeatInPlayOrder(t_.m_leader, i)];
+    return place;
+  }
+
+  // Records the user's card in his seat player as its own choice records it.
+  void RecordCard(int slot) {
+    CAutoPlayer& me = *shadow_;
+    Card before[3];
+    const int place = CardsBefore(before);
+    const Card card = CardAt(slot);
+    me.m_hand.Remove(card.suit, card.rank);
+    ++me.m_trickNumber;
+    for (int i = 0; i < place; ++i) me.m_trick[i + 1] = before[i];
+    me.m_trick[place + 1] = card;
+    me.m_ourLead = place % 2 == 0;
+    chosen_ = {t_.m_trickNumber, slot};
+  }
+
+  // The card of this turn: his seat player's, or now and then one at random among the
+  // legal ones. Chosen once a turn, so that a move made again plays the same card.
+  int ChooseCard(const std::vector<int>& legal) {
+    if (chosen_.trick == t_.m_trickNumber && chosen_.slot != 0 && InHand(chosen_.slot))
+      return chosen_.slot;
+    CAutoPlayer& me = *shadow_;
+    if (Chance() >= style_.randomCard) {
+      Card before[3];
+      const int place = CardsBefore(before);
+      // Kept, in case the seat player chose a card the table would not take.
+      const Hand hand = me.m_hand;
+      const int trickNumber = me.m_trickNumber;
+      const bool ourLead = me.m_ourLead;
+      Card trick[5];
+      std::copy(std::begin(me.m_trick), std::end(me.m_trick), trick);
+      bool kemo = false;
+      Card card;
+      switch (place) {
+        case 0: card = me.PlayLead(&kemo); break;
+        case 1: card = me.PlaySecond(before[0], &kemo); break;
+        case 2: card = me.PlayThird(before[0], before[1], &kemo); break;
+        default: card = me.PlayFourth(before[0], before[1], before[2], &kemo); break;
+      }
+      for (int slot : legal) {
+        if (CardAt(slot) != card) continue;
+        chosen_ = {t_.m_trickNumber, slot};
+        return slot;
+      }
+      ++record_.made["seat player's card refused"];
+      me.m_hand = hand;
+      me.m_trickNumber = trickNumber;
+      me.m_ourLead = ourLead;
+      std::copy(std::begin(trick), std::end(trick), me.m_trick);
+    }
+    const int slot = legal[Below(static_cast<int>(legal.size()))];
+    RecordCard(slot);
+    return slot;
+  }
+
   void DecideCard() {
     FollowDeal();
+    StartSeatPlay();
+    FollowTricks();
     const Waiting w = Waiting::kCard;
     if (t_.m_openMenu != OpenMenu::None) {
       // A drop-down left open takes the next click: a click beside it closes it.
@@ -551,7 +660,6 @@ class GamePlayer {
     }
     if (t_.m_trickNumber == 1 && t_.m_announcingAllowed && !declaredDecided_) {
       declaredDecided_ = true;
-      LearnCombination();
       int kind = 0;
       if (heldKind_ != 0 && Chance() < style_.declare) kind = heldKind_;
       if (heldKind_ == 0 && Chance() < style_.bluff) kind = 1 + Below(4);
@@ -588,55 +696,67 @@ class GamePlayer {
       return;
     }
     if (legal.empty()) return;  // no card left: nothing to do
-    const int slot = legal[Below(static_cast<int>(legal.size()))];
+    const int slot = ChooseCard(legal);
     Plan(w, "card", [this, slot] { return ClickSlot(slot); });
   }
 
   // Raising the cards of the declaration still in the hand (lowering any other), then
-  // the show button; with nothing to raise the player plays a card, which gives the show
-  // up.
+  // the show button. With nothing to show he raises his rightmost card and either
+  // presses the button all the same (the show is lost) or plays that card by a click
+  // just below it, where no lowered card lies (which gives the show up).
   void DecideShownCards() {
     FollowDeal();
+    StartSeatPlay();
+    FollowTricks();
     const Waiting w = Waiting::kChoosingCards;
     const bool declaredHeld = t_.m_announcementKind[Seat::You] == heldKind_;
-    bool anyRaised = false;
+    std::vector<int> wanted;
     for (int slot = 1; slot <= 8; ++slot) {
+      if (InHand(slot) && declaredHeld &&
+          std::find(combination_.begin(), combination_.end(), CardAt(slot)) != combination_.end())
+        wanted.push_back(slot);
+    }
+    const bool nothingToShow = wanted.empty();
+    if (nothingToShow) {
+      int rightmost = 0;
+      for (int slot = 1; slot <= 8; ++slot) rightmost = InHand(slot) ? slot : rightmost;
+      if (rightmost == 0) return;
+      wanted.push_back(rightmost);
+    }
+    bool matches = true;
+    for (int slot = 1; slot <= 8 && matches; ++slot) {
       if (!InHand(slot)) continue;
-      const Card c = CardAt(slot);
-      const bool wanted = declaredHeld && std::find(combination_.begin(), combination_.end(), c) !=
-                                              combination_.end();
+      const bool want = std::find(wanted.begin(), wanted.end(), slot) != wanted.end();
       const bool raised = t_.m_slotState[Seat::You][slot] == SlotState::Raised;
-      anyRaised = anyRaised || raised;
-      if (wanted != raised) {
-        if (raised) {
-          Plan(w, "card lowered", [this, slot] { return ClickRaisedTop(slot); });
-        } else {
-          Plan(w, "card raised", [this, slot] { return ClickSlot(slot); });
-        }
-        return;
+      if (want == raised) continue;
+      matches = false;
+      if (raised) {
+        Plan(w, "card lowered", [this, slot] { return ClickRaisedTop(slot); });
+      } else {
+        Plan(w, "card raised", [this, slot] { return ClickSlot(slot); });
       }
     }
-    if (anyRaised && t_.m_showButton.m_hWnd && t_.m_showButton.IsWindowEnabled()) {
-      Plan(w, "shown", [this] {
-        RECT r{};
-        ::GetClientRect(t_.m_showButton.m_hWnd, &r);
-        return ClickAt(t_.m_showButton.m_hWnd, r.right / 2, r.bottom / 2);
+    if (!matches) return;
+    const int last = wanted.back();
+    if (nothingToShow && t_.IsLegalForUser(CardAt(last)) && Chance() < 0.5) {
+      RecordCard(last);
+      Plan(w, "card given up the show", [this, last] {
+        const BoardLayout b = t_.Layout();
+        return ClickAt(t_.m_hWnd, b.X0 + kSlotStep * (last - 1) + b.W - 5, b.B - 17);
       });
       return;
     }
-    // Nothing to show: a card ends the choice.
-    for (int slot = 1; slot <= 8; ++slot) {
-      if (InHand(slot) && t_.IsLegalForUser(CardAt(slot))) {
-        Plan(w, "card given up the show", [this, slot] { return ClickSlot(slot); });
-        return;
-      }
-    }
+    Plan(w, "shown", [this] {
+      RECT r{};
+      ::GetClientRect(t_.m_showButton.m_hWnd, &r);
+      return ClickAt(t_.m_showButton.m_hWnd, r.right / 2, r.bottom / 2);
+    });
   }
 
   // The height dialog: his height (as his combination has it), in trumps when it is;
   // now and then he withdraws.
   void DecideHeight() {
-    auto* dialog = dynamic_cast<CYourBoyDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    auto* dialog = dynamic_cast<CYourBoyDialog*>(ModalInFront());
     const Waiting w = Waiting::kHeight;
     if (dialog->m_canWithdraw && Chance() < style_.withdraw) {
       Plan(w, "withdrawn", [] { return ClickFront(CYourBoyDialog::kWithdrawId); });
@@ -645,12 +765,20 @@ class GamePlayer {
     const int rank = height_ < 0 ? -height_ : height_;
     const int steps = std::clamp(14 - rank, 0, 14 - dialog->m_minHeight);
     Plan(w, "height", [steps] {
+      // The keys go to the rank list: the dialog first gets the activation back.
+      CWnd* modal = ModalInFront();
+      if (modal && ::GetActiveWindow() != modal->m_hWnd) {
+        LetTimePass();
+        headless::Click(modal->m_hWnd, 3, 3);
+        return false;
+      }
       for (int i = 0; i < steps; ++i) headless::KeyPress(VK_DOWN);
       return true;
     });
     if (height_ < 0) {
       Plan(w, "height", [] {
-        const HWND box = ::GetDlgItem(::GetActiveWindow(), CYourBoyDialog::kFromTrumpId);
+        CWnd* modal = ModalInFront();
+        const HWND box = modal ? ::GetDlgItem(modal->m_hWnd, CYourBoyDialog::kFromTrumpId) : nullptr;
         if (!box || !::IsWindowEnabled(box)) return true;
         return ClickFront(CYourBoyDialog::kFromTrumpId);
       });
@@ -667,7 +795,11 @@ class GamePlayer {
   // The deal the player's seat player follows, and what he found in it.
   int shadowDeal_ = -1;
   std::unique_ptr<CAutoPlayer> shadow_;
-  bool declaredDecided_ = false, showDecided_ = false;
+  bool declaredDecided_ = false, showDecided_ = false, playStarted_ = false;
+  int toldTricks_ = 0;  // the tricks his seat player has learnt of
+  struct {
+    int trick = 0, slot = 0;
+  } chosen_;  // the card of his latest turn
   int heldKind_ = 0, height_ = 0;
   std::vector<Card> combination_;
 };

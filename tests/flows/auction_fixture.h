@@ -24,34 +24,17 @@
 #include "tests/common/fixed_deal.h"
 #include "tests/common/fixed_random.h"
 #include "tests/common/main_window_fixture.h"
+#include "tests/common/silent_wav.h"
 #include "window_api.h"
 
 namespace auctiontest {
 
 namespace headless = platform::headless;
 
-// Writes a silent 8-bit mono WAV of `ms` milliseconds at `path` (folders made as needed).
+// Writes a silent WAV of `ms` milliseconds at `path` (folders made as needed).
 inline void WriteSilentWav(const std::filesystem::path& path, int ms) {
   std::filesystem::create_directories(path.parent_path());
-  const std::uint32_t rate = 8000;
-  const std::uint32_t samples = rate * static_cast<std::uint32_t>(ms) / 1000;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + samples);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate);
-  u16(1);
-  u16(8);
-  out.write("data", 4);
-  u32(samples);
-  const std::vector<char> silence(samples, static_cast<char>(0x80));
-  out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+  silent_wav::Write(path, ms);
 }
 
 // Short silent bid voices in a seat's Stakes folder under "Voices" of the current
@@ -68,23 +51,36 @@ inline void WriteBidVoices(const char* seatFolder, int ms = 300) {
     WriteSilentWav(stakes / (std::string(word) + ".wav"), ms);
 }
 
-// How far the layer's clock jumped ahead (over timer waits and sounds) between the
-// construction and a call of Jumped(): the clock's advance less the real time passed, so
-// that a slow machine does not count.
-class ClockJumps {
+// The layer's clock from the construction to a call: how far it moved (the waits it
+// jumped over and the real time that passed) and the real time alone. A wait of d ms on
+// the virtual clock moves it by at least d and by no more than d plus the real time
+// that passed meanwhile, so WaitedFor holds on a machine however loaded: a wait cut
+// short by the real time a slow machine spends in it still moves the clock by d.
+class ClockSpan {
  public:
-  ClockJumps() : virtual_(platform::clock::Now()), real_(std::chrono::steady_clock::now()) {}
-  platform::clock::Millis Jumped() const {
-    const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now() - real_)
-                          .count();
-    return platform::clock::Now() - virtual_ - real;
+  ClockSpan() : virtual_(platform::clock::Now()), real_(std::chrono::steady_clock::now()) {}
+  platform::clock::Millis Elapsed() const { return platform::clock::Now() - virtual_; }
+  platform::clock::Millis Real() const {
+    // Whole milliseconds on both clocks: one more for the rounding.
+    return std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - real_)
+               .count() +
+           1;
   }
 
  private:
   platform::clock::Millis virtual_;
   std::chrono::steady_clock::time_point real_;
 };
+
+// The clock moved by `least` to `most` ms of waits since `span` began.
+inline ::testing::AssertionResult WaitedFor(const ClockSpan& span, platform::clock::Millis least,
+                                            platform::clock::Millis most) {
+  const platform::clock::Millis real = span.Real(), elapsed = span.Elapsed();
+  if (elapsed >= least && elapsed <= most + real) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the clock moved " << elapsed << " ms in " << real
+                                       << " ms of real time; the waits were to take " << least
+                                       << " to " << most << " ms";
+}
 
 // Four hands, as cards_text writes them.
 struct Hands {

@@ -76,7 +76,6 @@ TEST_F(AuctionVoicesTest, AKeyDuringASeatsBidVoiceDoublesTheOpponentsContract) {
 // same either way.
 TEST_F(AuctionVoicesTest, TheSoundSwitchKeepsTheBubblesAndDropsEveryPause) {
   CString bubbles[2][5];
-  platform::clock::Millis jumped[2] = {};
   for (int soundOn = 0; soundOn <= 1; ++soundOn) {
     SCOPED_TRACE(soundOn ? "sound on" : "sound off");
     TearDown();
@@ -85,15 +84,18 @@ TEST_F(AuctionVoicesTest, TheSoundSwitchKeepsTheBubblesAndDropsEveryPause) {
     CChildView& t = Table();
     t.m_soundOn = soundOn;
     for (const char* seat : {"You", "Opponent1", "Partner", "Opponent2"}) WriteBidVoices(seat);
-    std::unique_ptr<ClockJumps> clock;
+    std::unique_ptr<ClockSpan> clock;
     StartGame({
         [&] {
-          clock = std::make_unique<ClockJumps>();
+          clock = std::make_unique<ClockSpan>();
           Passes()();
           if (!soundOn) headless::KeyPress(VK_SPACE);  // right after the pass
         },
     });
-    jumped[soundOn] = clock->Jumped();
+    // With the sound, four voices of 300 ms and three pauses of 350 ms (none after
+    // Opponent2's bid); without it, no wait at all.
+    const int waits = soundOn ? 4 * 300 + 3 * 350 : 0;
+    EXPECT_TRUE(WaitedFor(*clock, waits, waits + (soundOn ? 40 : 0)));
     for (int seat = 1; seat <= 4; ++seat) bubbles[soundOn][seat] = t.m_bubbleText[seat];
     EXPECT_EQ(t.m_stats[Seat::You].doubles, 0);
     EXPECT_TRUE(PanelShown());
@@ -105,11 +107,6 @@ TEST_F(AuctionVoicesTest, TheSoundSwitchKeepsTheBubblesAndDropsEveryPause) {
     EXPECT_EQ(bubbles[0][seat], CString(platform::armscii::FromUtf8(expected[seat]).c_str()));
     EXPECT_EQ(bubbles[1][seat], bubbles[0][seat]);
   }
-  EXPECT_LE(jumped[0], 3);
-  EXPECT_GE(jumped[0], -3);
-  // Four voices of 300 ms and three pauses of 350 ms (none after Opponent2's bid).
-  EXPECT_GE(jumped[1], 4 * 300 + 3 * 350 - 20);
-  EXPECT_LE(jumped[1], 4 * 300 + 3 * 350 + 40);
 }
 
 }  // namespace

@@ -109,14 +109,13 @@ TEST_F(VoicesTest, EachVoicePlaysItsFileInItsModeWithItsPause) {
       CChildView& t = Table();
       t.m_soundOn = soundOn;
       for (CString& text : t.m_bubbleText) text.Empty();
-      ClockJumps clock;
+      const ClockSpan clock;
       c.say(t);
-      const platform::clock::Millis waited = clock.Jumped();
+      // Timers run in steps of 10 ms: a pause may end up to that much later.
+      const int expected = soundOn ? c.waits : 0;
+      EXPECT_TRUE(WaitedFor(clock, expected, expected + 10));
       EXPECT_EQ(SoundPlaying(), soundOn && c.playsOn);
       ::sndPlaySoundA(nullptr, 0);
-      const int expected = soundOn ? c.waits : 0;
-      EXPECT_GE(waited, expected - 5);
-      EXPECT_LE(waited, expected + 15);
       if (c.bubbleSeat) {
         EXPECT_EQ(t.m_bubbleText[c.bubbleSeat],
                   CString(platform::armscii::FromUtf8(c.bubble).c_str()));
@@ -149,12 +148,10 @@ TEST_F(VoicesTest, TheUsersHeightWaitsABoundedTimeForASoundStillPlaying) {
     CChildView& t = Table();
     t.m_trickNumber = 3;
     t.m_height[Seat::You] = 14;
+    const ClockSpan clock;  // from the start of the sound still playing
     if (c.playingMs) t.PlayKemoVoiceOpponent1();
-    ClockJumps clock;
     t.PlayHeightVoice(Seat::You);
-    const platform::clock::Millis waited = clock.Jumped();
-    EXPECT_GE(waited, c.atLeast);
-    EXPECT_LE(waited, c.atMost);
+    EXPECT_TRUE(WaitedFor(clock, c.atLeast, c.atMost));
     ::sndPlaySoundA(nullptr, 0);
   }
 }

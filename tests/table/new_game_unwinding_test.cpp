@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "dialogs/ask_new_game_dialog.h"
+#include "model/random_source.h"
 #include "support/thread_registry.h"
+#include "tests/common/game_player.h"
 #include "tests/table/play_fixture.h"
 
 namespace {
@@ -16,7 +18,7 @@ using namespace playtest;
 // Where the table waits when the user says yes.
 enum class Wait {
   UserTurn,      // the main loop, for the user's card
-  TrickEnd,      // the end of the trick, after the slides of the seats after the user
+  TrickEnd,      // the slides of the cards and the wait for the end of the trick
   HeightDialog,  // the height dialog's own loop
 };
 
@@ -52,8 +54,9 @@ TEST_P(NewGameUnwindingTest, NewGameStartsCleanFromAnyWait) {
       steps.push_back([&] { ClickYes(); });
       break;
     case Wait::TrickEnd:
-      // Queued together: the card is played first, and the answer is taken in the loop
-      // that waits for the end of the trick.
+      // Queued together, as a player clicks while his card slides: the card is played
+      // first, the answer waits through the slides (which take only their timer ticks)
+      // and is taken in the loop that waits for the end of the trick.
       steps.push_back([&] {
         ClickFirstLegalCard();
         ClickYes();
@@ -80,7 +83,9 @@ TEST_P(NewGameUnwindingTest, NewGameStartsCleanFromAnyWait) {
       EXPECT_EQ(t.m_tableCard[seat].suit, Suit::NoTrump) << "seat " << seat;
       for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(t.m_slotState[seat][slot], SlotState::InHand);
     }
-    for (UINT_PTR id : {TIMER_START_TRICK, TIMER_TRICK_DONE, TIMER_USER_ANNOUNCES})
+    EXPECT_FALSE(t.m_askNewGameDialog.IsWindowVisible());
+    for (UINT_PTR id : {TIMER_START_TRICK, TIMER_TRICK_DONE, TIMER_USER_ANNOUNCES,
+                        TIMER_DEAL_SCORED, TIMER_VOICE_PAUSE})
       EXPECT_FALSE(t.KillTimer(id)) << "timer " << id << " of the old game";
   });
 
@@ -113,5 +118,61 @@ INSTANTIATE_TEST_SUITE_P(Waits, NewGameUnwindingTest,
                                            UnwindCase{"TrickEnd", Wait::TrickEnd},
                                            UnwindCase{"HeightDialog", Wait::HeightDialog}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The new-game question asked in the last trick of a game and answered only while the
+// statistics of its end are open (the question moved aside, where they do not cover
+// it): the statistics end as usual, and the new game follows at once, without the
+// question to play again over it.
+using GameEndUnwindingTest = PlayTest;
+
+TEST_F(GameEndUnwindingTest, YesWhileTheStatisticsShowStartsTheNewGameWithoutAnotherQuestion) {
+  using gameplayer::GamePlayer;
+  using gameplayer::Waiting;
+  CChildView& t = T();
+  SeedRandomNumbers(5);
+  GamePlayer player(t, 5);
+  ASSERT_TRUE(player.PlayUntil(
+      [&] { return player.WaitingFor() == Waiting::kCard && t.m_trickNumber == 8; }))
+      << player.Record().problem;
+  t.m_totalTheirs = 350;  // this deal ends the game
+  const HWND question = t.m_askNewGameDialog.m_hWnd;
+  enum { kAsk, kLastCard, kYes, kDone } phase = kAsk;
+  bool statisticsClosed = false;
+  ASSERT_TRUE(player.Play([&] {
+    const Waiting w = player.WaitingFor();
+    switch (phase) {
+      case kAsk:
+        phase = kLastCard;
+        Key(VK_F2);
+        return GamePlayer::Turn::kOther;
+      case kLastCard:
+        EXPECT_EQ(w, Waiting::kNewGameQuestion);
+        phase = kYes;
+        ::SetWindowPos(question, nullptr, 700, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ClickFirstLegalCard();  // the question stays open
+        return GamePlayer::Turn::kOther;
+      case kYes:
+        EXPECT_EQ(w, Waiting::kStatistics);
+        phase = kDone;
+        ClickControl(question, CAskNewGameDialog::kYesId);
+        return GamePlayer::Turn::kOther;
+      case kDone:
+        if (w == Waiting::kStatistics) {
+          statisticsClosed = true;  // the player closes them
+          return GamePlayer::Turn::kPlayer;
+        }
+        return GamePlayer::Turn::kStop;
+    }
+    return GamePlayer::Turn::kStop;
+  })) << player.Record().problem;
+  EXPECT_TRUE(statisticsClosed);
+  EXPECT_FALSE(t.m_idle);
+  EXPECT_EQ(t.m_dealNumber, 1);
+  EXPECT_EQ(g_ScoreRowCount, 0);
+  EXPECT_EQ(t.m_totalTheirs, 0);
+  EXPECT_TRUE(t.m_waitingForAuctionDialog) << "the new game's auction waits for the user";
+  EXPECT_FALSE(::IsWindowVisible(question));
+  EXPECT_EQ(g_NewGameRequested, 0);
+}
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The choices of the card-back and players'-names dialogs reaching the table window: the
-// other seats' hands redrawn with the new back; the names stored, and during a game
-// against the computer shown at once at the seats, on the score sheet and in the
-// statistics.
+// The choices of the card-back, players'-names and animation-speed dialogs reaching the
+// table window: the other seats' hands redrawn with the new back; the names stored, and
+// during a game against the computer shown at once at the seats, on the score sheet and
+// in the statistics; the speed that sets the pause at the end of a trick.
 #include "armscii.h"
 #include "dialogs/score_table.h"
 #include "support/app_messages.h"
+#include "table/menu_items.h"
 #include "tests/common/main_window_fixture.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST_F(TableChoicesTest, NewNamesReachTheSeatsOnlyDuringAComputerGame) {
       EXPECT_EQ(g_ScoreNames[2], shown);
       EXPECT_EQ(t.m_stats[Seat::Partner].name, shown);
     }
+  }
+}
+
+// The menu item "Անիմացիան" shows the speed dialog; its buttons set the table's speed.
+TEST_F(TableChoicesTest, TheChosenAnimationSpeedReachesTheTable) {
+  Open();
+  CChildView& t = Table();
+  for (int id : {CAnimSpeedDialog::kSlowId, CAnimSpeedDialog::kNormalId}) {
+    t.RunMenuItem(MenuItem::Animation);
+    ASSERT_TRUE(t.m_animSpeedDialog.IsWindowVisible());
+    RunLoop({[&] { Click(t.m_animSpeedDialog, id); }});
+    EXPECT_EQ(t.m_fastAnimation, id == CAnimSpeedDialog::kNormalId);
+    EXPECT_FALSE(t.m_animSpeedDialog.IsWindowVisible());
   }
 }
 

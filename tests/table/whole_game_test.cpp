@@ -4,6 +4,7 @@
 // statistics and the question whether to play again. Each game is played with the sound
 // on (the build's spoken voices) and off: the same seed gives the same game and the same
 // bubbles, and with the sound off no voice plays and no voice pause is made.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -44,7 +45,19 @@ class WholeGameTest : public mainwindow::MainWindowTest,
     *voiceWaits = 0;
     platform::sound::SetWaitStartHook([voiceWaits] { ++*voiceWaits; });
     GamePlayer player(t, seed);
+    // Pictures of the game's start and end, once.
+    const bool pictures = seed == 1 && soundOn;
+    auto screen = [](const char* name) {
+      const char* dir = std::getenv("KEMO_PICTURES");
+      EXPECT_TRUE(headless::SaveScreenPng(std::string(dir ? dir : ".") + "/" + name));
+    };
+    player.beforeMove = [&](gameplayer::Waiting w) {
+      if (!pictures) return;
+      if (w == gameplayer::Waiting::kName && player.Record().moves == 1) screen("whole_game_greeting.png");
+      if (w == gameplayer::Waiting::kStatistics) screen("whole_game_statistics.png");
+    };
     const GameRecord record = player.PlayGame();
+    if (pictures) screen("whole_game_play_again.png");
     platform::sound::SetWaitStartHook({});
     *voicePauses = headless::TimerSetCount(t.m_hWnd, TIMER_VOICE_PAUSE);
     return record;
@@ -97,5 +110,68 @@ TEST_P(WholeGameTest, PlaysFromTheFirstDealToTheQuestionToPlayAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameTest, ::testing::Values(1u, 2u, 3u));
+
+// "Yes" to the question after a game: the next game starts afresh, without the greeting,
+// from the first deal opened by the user, with an empty score sheet and statistics.
+TEST_F(WholeGameTest, YesAfterTheEndStartsTheNextGameAfresh) {
+  Open();
+  CChildView& t = Table();
+  t.m_soundOn = 0;
+  SeedRandomNumbers(7);
+  gameplayer::Style style;
+  style.playAgain = true;
+  GamePlayer player(t, 7, style);
+  const GameRecord first = player.PlayGame();
+  ASSERT_TRUE(first.playAgainAsked) << first.problem;
+  bool looked = false;
+  player.beforeMove = [&](gameplayer::Waiting w) {
+    if (looked || w == gameplayer::Waiting::kPlayAgain) return;
+    looked = true;
+    EXPECT_EQ(w, gameplayer::Waiting::kBid);
+    EXPECT_FALSE(t.m_idle);
+    EXPECT_EQ(t.m_dealNumber, 1);
+    EXPECT_EQ(t.m_firstBidder, Seat::You);
+    EXPECT_EQ(t.m_totalOurs + t.m_totalTheirs, 0);
+    EXPECT_EQ(g_ScoreRowCount, 0);
+    for (int seat = Seat::You; seat <= Seat::Opponent2; ++seat) {
+      EXPECT_EQ(t.m_stats[seat].tricks + t.m_stats[seat].passes + t.m_stats[seat].cardPoints, 0)
+          << "seat " << seat;
+      EXPECT_FALSE(t.m_shownName[seat].IsEmpty()) << "seat " << seat;
+    }
+  };
+  const GameRecord second = player.PlayGame();
+  EXPECT_TRUE(looked);
+  ASSERT_EQ(second.problem, "");
+  EXPECT_TRUE(second.statisticsShown);
+  EXPECT_EQ(second.made.count("name given"), 0u) << "the greeting comes once a run";
+  EXPECT_EQ(second.made.at("plays again"), 1);
+}
+
+// F6 in the middle of a game: the last trick's window over the table, with the cards of
+// the trick collected last and its leader.
+TEST_F(WholeGameTest, F6ShowsTheTrickCollectedLast) {
+  Open();
+  CChildView& t = Table();
+  t.m_soundOn = 0;
+  SeedRandomNumbers(4);
+  GamePlayer player(t, 4);
+  ASSERT_TRUE(player.PlayUntil([&] {
+    return player.WaitingFor() == gameplayer::Waiting::kCard && t.m_trickNumber == 3;
+  })) << player.Record().problem;
+  RunLoop({[] { headless::KeyPress(VK_F6); },
+           [&] {
+             ::PostMessageA(nullptr, WM_NULL, 0, 0);  // the loop goes on to its end
+             const CLastTrickDialog& d = t.m_lastTrickDialog;
+             ASSERT_TRUE(d.IsWindowVisible());
+             EXPECT_EQ(d.m_leader, t.m_lastTrickLeader);
+             EXPECT_EQ(d.m_cardYou, t.m_lastTrick[Seat::You]);
+             EXPECT_EQ(d.m_cardOpponent1, t.m_lastTrick[Seat::Opponent1]);
+             EXPECT_EQ(d.m_cardPartner, t.m_lastTrick[Seat::Partner]);
+             EXPECT_EQ(d.m_cardOpponent2, t.m_lastTrick[Seat::Opponent2]);
+             const char* dir = std::getenv("KEMO_PICTURES");
+             EXPECT_TRUE(headless::SaveScreenPng(std::string(dir ? dir : ".") +
+                                                 "/whole_game_last_trick.png"));
+           }});
+}
 
 }  // namespace
