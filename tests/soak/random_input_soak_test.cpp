@@ -57,7 +57,8 @@ TEST_P(RandomInputSoakTest, GamesEndAndEveryWaitKeepsTheTableWhole) {
   const auto seed = static_cast<std::uint32_t>(GetParam());
   soak::SeededProgramRandom programRandom(seed);
   Table().m_soundOn = seed % 3 == 0 ? 0 : 1;  // the menu's sound item changes it on the way
-  soak::SoakDriver driver(Table(), seed);
+  // Seeds differ in how much of the input is random: from about a third to three quarters.
+  soak::SoakDriver driver(Table(), seed, 0.35 + 0.1 * (seed % 5));
   const soak::RunResult r = driver.Run(static_cast<int>(kGames), kGames * kStepsPerGame);
   ASSERT_TRUE(r.failure.empty()) << r.failure;
   EXPECT_EQ(r.finished, kGames) << "seed " << seed << ": " << r.steps << " steps, " << r.started

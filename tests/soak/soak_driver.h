@@ -144,13 +144,11 @@ class SoakDriver {
         return Fail(std::string("the program waits for ") +
                     gameplayer::WaitingName(player_.WaitingFor()) + " and the player has no move");
       lastAction_ = "the player's move: " + player_.LastMove();
-      // Now and then keys follow at once: they are taken in whatever wait the move leads
+      // Now and then input follows at once: it is taken in whatever wait the move leads
       // into (the end of the trick, a card's slide, a voice's pause, the next deal), not
-      // only where the program waits for the user. Only keys: where a click would land
-      // once the move has been taken (the move may have opened a drop-down and taken
-      // the mouse) is not known now.
+      // only where the program waits for the user.
       if (Chance(kFollowUp)) {
-        KeysAfterMove();
+        InputAfterMove();
         lastAction_ = "the player's move: " + player_.LastMove() + ", then " + lastAction_;
       }
       Remember();
@@ -409,14 +407,27 @@ class SoakDriver {
     }
   }
 
-  // Keys queued behind a move: a key of the game, or a new game asked for and the
-  // question answered (Enter is its "Yes") or closed (Esc) in the same breath.
-  void KeysAfterMove() {
-    switch (Roll(4)) {
+  // Input queued behind a move: a key of the game, a new game asked for and the question
+  // answered (Enter is its "Yes") or closed (Esc) in the same breath, or a click on the
+  // board or an open dialog. A click only after a move that left the menu alone: which
+  // item a click reaches is known only while no drop-down can open before it is taken
+  // (a click on a bar item opens its drop-down a moment later, after the queued input).
+  void InputAfterMove() {
+    const bool menuMove = player_.LastMove().find("menu") != std::string::npos;
+    switch (Roll(5)) {
       case 0:
         return PressKey();
       case 1:
         return AskNewGame();
+      case 2:
+        if (menuMove) return PressKey();
+        if (Chance(0.5)) return ClickDialog();
+        {
+          CRect client;
+          t_.GetClientRect(&client);
+          return ClickTableAt(Roll(client.Width()),
+                              kMenuStripHeight + Roll(client.Height() - kMenuStripHeight));
+        }
       default: {
         AskNewGame();
         const bool yes = Chance(0.5);
