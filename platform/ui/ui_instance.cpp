@@ -27,13 +27,11 @@ InstanceState& I() {
   return *s;
 }
 
-// The channel's name for a class. Headless, the channel is private to the process (so
-// that test programs running side by side never find each other's windows) unless
-// KEMO_INSTANCE_SCOPE names a scope that cooperating processes share.
 std::string ChannelOf(const std::string& className) {
-  if (!HeadlessSelected()) return className;
-  const char* scope = std::getenv("KEMO_INSTANCE_SCOPE");
-  return className + "@" + (scope ? std::string(scope) : "process-" + std::to_string(getpid()));
+  const char* display = std::getenv("DISPLAY");
+  if (!display) display = std::getenv("WAYLAND_DISPLAY");
+  return InstanceChannel(className, HeadlessSelected(), std::getenv("KEMO_INSTANCE_SCOPE"),
+                         display, static_cast<int>(getpid()));
 }
 
 void Deliver(const std::string& className, const std::string& command) {
@@ -61,6 +59,12 @@ Window* LocalWindowOf(const std::string& className) {
 }
 
 }  // namespace
+
+std::string InstanceChannel(const std::string& className, bool headless, const char* scope,
+                            const char* display, int pid) {
+  if (!headless) return display ? className + "@display" + display : className;
+  return className + "@" + (scope ? std::string(scope) : "process-" + std::to_string(pid));
+}
 
 void InstanceWindowCreated(Window* w) {
   if (!w->cls || w->cls->builtin) return;

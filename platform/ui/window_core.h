@@ -340,6 +340,15 @@ std::unique_ptr<Backend> MakeHeadlessBackend();
 std::unique_ptr<Backend> MakeSdlBackend();  // prints one line and exits(1) without display
 bool SelectHeadless();    // false if an SDL backend with windows is running
 bool HeadlessSelected();
+
+// The name of the single-instance channel of a window class (ui_instance.cpp). With a
+// real display, programs find each other's windows only on the same display (`display`
+// is its name, null when unknown), as windows belong to one desktop. Headless, the
+// channel is private to the process `pid` (so that test programs running side by side
+// never find each other's windows) unless `scope` names a scope that cooperating
+// processes share.
+std::string InstanceChannel(const std::string& className, bool headless, const char* scope,
+                            const char* display, int pid);
 void DestroyAllWindows();
 
 // Idle hook (ui_headless.cpp): runs the hook; true if it ran.

@@ -92,7 +92,7 @@ class RealWindowTest : public ::testing::Test {
     // Xvfb picks a free display and writes its number to the file.
     const std::string numberFile = (folder_ / "display").string();
     xvfb_ = child_process::Start(
-        "/bin/sh", {.args = {"-c", "exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" +
+        "/bin/sh", {.args = {"-c", "exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>" +
                                        numberFile}});
     ASSERT_GT(xvfb_.pid, 0);
     auto end = std::chrono::steady_clock::now() + 20s;
@@ -102,6 +102,12 @@ class RealWindowTest : public ::testing::Test {
       std::this_thread::sleep_for(10ms);
     }
     ASSERT_FALSE(display_.empty()) << child_process::ReadAll(xvfb_.errPath);
+    // Without -noreset the server would reset each time its last client leaves, and a
+    // program connecting during the reset is refused; still, wait until it answers.
+    while (X("xdotool getdisplaygeometry").empty() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(X("xdotool getdisplaygeometry").empty())
+        << "Xvfb on " << display_ << " does not answer";
   }
   void TearDown() override {
     if (program_.pid > 0 && WaitForExit(program_.pid, 0ms) == -1) {

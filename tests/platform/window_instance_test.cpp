@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/platform/window_fixture.h"
+#include "window_core.h"
 
 extern char** environ;
 
@@ -134,6 +135,29 @@ TEST_F(InstanceTest, OtherProcessesOutsideTheScopeAreNotFound) {
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(ExitCodeOf(child.pid), 0) << ReadAll(child.errPath);
   std::remove(child.errPath.c_str());
+}
+
+// Where the processes that find each other's windows meet: on one display, or headless
+// in one named scope (else each process alone).
+TEST(InstanceChannelTest, ProcessesMeetOnOneDisplayOrInOneScope) {
+  using platform::ui::InstanceChannel;
+  struct Case {
+    const char* what;
+    bool headless;
+    const char* scope;
+    const char* display;
+    int pid;
+    std::string channel;
+  } cases[] = {
+      {"a real display", false, nullptr, ":0", 7, "C@display:0"},
+      {"another display", false, nullptr, ":57", 7, "C@display:57"},
+      {"the scope does not cross displays", false, "s", ":57", 7, "C@display:57"},
+      {"no display name known", false, nullptr, nullptr, 7, "C"},
+      {"headless alone", true, nullptr, ":0", 7, "C@process-7"},
+      {"headless in a scope", true, "s", ":0", 7, "C@s"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(InstanceChannel("C", c.headless, c.scope, c.display, c.pid), c.channel) << c.what;
 }
 
 TEST(InstanceChild, FindsNothingOutsideItsScope) {
