@@ -12,7 +12,7 @@ cmake --build "$build" -j6 --target bench_waiting_cpu_bench >/dev/null
 
 # Xvfb picks a free display number itself and writes it to the given descriptor.
 numberFile="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -f "$numberFile"' EXIT
 for _ in $(seq 100); do [ -s "$numberFile" ] && break; sleep 0.05; done
