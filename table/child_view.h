@@ -287,6 +287,9 @@ class CChildView : public CWnd {
   // The timer branches that open a drop-down after a click on its bar item; false for
   // any other timer.
   bool OnMenuTimer(UINT_PTR id);
+  // A click on a bar item: its drop-down opens on `timer`, and a drop-down the other bar
+  // item was about to open does not.
+  void OpenDropDownLater(UINT_PTR timer);
 
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg void OnLButtonDown(UINT flags, CPoint point);

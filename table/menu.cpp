@@ -100,8 +100,7 @@ bool CChildView::MenuClicked(int id, CPoint point) {
         DrawMenuItem(MenuItem::Game, true, true);
       } else {
         CloseHelpMenu();
-        SetFocus();
-        SetTimer(TIMER_OPEN_GAME_MENU, 1, nullptr);
+        OpenDropDownLater(TIMER_OPEN_GAME_MENU);
       }
     } else if (id == MenuItem::Help) {
       if (m_openMenu == OpenMenu::Help) {
@@ -109,8 +108,7 @@ bool CChildView::MenuClicked(int id, CPoint point) {
         DrawMenuItem(MenuItem::Help, true, true);
       } else {
         CloseGameMenu();
-        SetFocus();
-        SetTimer(TIMER_OPEN_HELP_MENU, 1, nullptr);
+        OpenDropDownLater(TIMER_OPEN_HELP_MENU);
       }
     }
     // "Ասել" and a disabled item leave the drop-down open.
@@ -120,12 +118,10 @@ bool CChildView::MenuClicked(int id, CPoint point) {
   switch (id) {
     case MenuItem::None: return false;  // the board's click
     case MenuItem::Game:
-      SetFocus();
-      SetTimer(TIMER_OPEN_GAME_MENU, 1, nullptr);
+      OpenDropDownLater(TIMER_OPEN_GAME_MENU);
       return true;
     case MenuItem::Help:
-      SetFocus();
-      SetTimer(TIMER_OPEN_HELP_MENU, 1, nullptr);
+      OpenDropDownLater(TIMER_OPEN_HELP_MENU);
       return true;
     default:
       if (IsAnnouncementItem(id))
@@ -206,15 +202,29 @@ void CChildView::OpenWithShell(const char* target) {
   ::ShellExecuteA(m_hWnd, "open", target, nullptr, ".", SW_SHOWNORMAL);
 }
 
+// Clicks on both bar items may be taken one after the other before either drop-down has
+// opened (clicks made during a voice wait in the queue): the last click's drop-down is
+// the one that opens. So a click on a bar item stops the other's opening, and a drop-down
+// that opened meanwhile is closed before the other one opens over it.
+void CChildView::OpenDropDownLater(UINT_PTR timer) {
+  KillTimer(timer == TIMER_OPEN_GAME_MENU ? TIMER_OPEN_HELP_MENU : TIMER_OPEN_GAME_MENU);
+  SetFocus();
+  SetTimer(timer, 1, nullptr);
+}
+
 bool CChildView::OnMenuTimer(UINT_PTR id) {
   if (id == TIMER_OPEN_GAME_MENU) {
     KillTimer(id);
+    if (IsGameMenuOpen(m_openMenu)) return true;
+    if (m_openMenu == OpenMenu::Help) CloseOpenDropDown();
     CClientDC dc(this);
     OpenGameMenu(&dc);
     return true;
   }
   if (id == TIMER_OPEN_HELP_MENU) {
     KillTimer(id);
+    if (m_openMenu == OpenMenu::Help) return true;
+    if (IsGameMenuOpen(m_openMenu)) CloseOpenDropDown();
     OpenHelpMenu();
     return true;
   }

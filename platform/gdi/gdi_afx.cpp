@@ -5,8 +5,10 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "afx_gdi.h"
+#include "gdi_counts.h"
 #include "gdi_internal.h"
 
 namespace {
@@ -33,6 +35,23 @@ int MulDiv(int a, int b, int c) {
 }  // namespace
 
 namespace platform::gdi::detail {
+
+int CountTemporaryWrappers() {
+  std::vector<HGDIOBJ> objects;
+  int count = 0;
+  {
+    WrapperMaps& m = Maps();
+    std::lock_guard<std::mutex> lock(m.mutex);
+    for (const auto& entry : m.tempObjects) objects.push_back(entry.first);
+    count = static_cast<int>(m.tempDcs.size());
+  }
+  // The wrappers of stock objects, which live for the process, are not counted.
+  for (HGDIOBJ h : objects) {
+    const Object* object = FindObject(h);
+    if (!object || !object->stock) ++count;
+  }
+  return count;
+}
 
 void ForgetObjectWrapper(HGDIOBJ handle) {
   std::unique_ptr<CGdiObject> temp;

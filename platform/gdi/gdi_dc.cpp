@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "gdi_counts.h"
 #include "gdi_internal.h"
 
 namespace platform::gdi::detail {
@@ -55,6 +56,12 @@ Dc* FindDc(HDC handle) {
   std::lock_guard<std::mutex> lock(r.mutex);
   auto it = r.dcs.find(reinterpret_cast<std::uintptr_t>(handle));
   return it == r.dcs.end() ? nullptr : it->second.get();
+}
+
+int CountDcs() {
+  DcRegistry& r = Dcs();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  return static_cast<int>(r.dcs.size());
 }
 
 void UpdateVisible(Dc& dc) {

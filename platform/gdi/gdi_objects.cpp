@@ -11,6 +11,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "gdi_counts.h"
 #include "gdi_internal.h"
 
 namespace platform::gdi::detail {
@@ -139,6 +140,20 @@ Object* StockObject(int index) {
     r.objects.erase(reinterpret_cast<std::uintptr_t>(object->handle));
   }
   return it->second;
+}
+
+void CountObjects(GdiCounts& counts) {
+  Registry& r = Objects();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  for (const auto& [key, object] : r.objects) {
+    if (object->stock) continue;
+    switch (object->kind) {
+      case Kind::Pen: ++counts.pens; break;
+      case Kind::Brush: ++counts.brushes; break;
+      case Kind::Font: ++counts.fonts; break;
+      case Kind::Region: ++counts.regions; break;
+    }
+  }
 }
 
 void Hold(Object* object) {

@@ -1,18 +1,60 @@
 // Surfaces: opaque ARGB32 cairo image surfaces, PNG files and reading pixels back.
 #include "gdi_surface.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
+#include "gdi_counts.h"
 #include "gdi_internal.h"
 
 namespace platform::gdi {
 
 namespace {
 
+std::atomic<int> g_liveSurfaces{0};
+
+// The pixels of a surface are pages mapped for it alone and given back to the system as
+// soon as the surface goes, so that a window's picture (most of a megabyte for a large
+// dialog) leaves nothing resident behind when the window closes, whatever the heap
+// allocator would do with a block of that size.
+struct Mapping {
+  void* data;
+  std::size_t bytes;
+};
+const cairo_user_data_key_t kMappingKey{};
+
+void Unmap(void* mapping) {
+  auto* m = static_cast<Mapping*>(mapping);
+  munmap(m->data, m->bytes);
+  delete m;
+}
+
+cairo_surface_t* MappedSurface(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  if (stride <= 0 || bytes == 0) return nullptr;
+  void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(data),
+                                                           CAIRO_FORMAT_ARGB32, width, height, stride);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s, &kMappingKey, new Mapping{data, bytes}, Unmap) !=
+          CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    munmap(data, bytes);
+    return nullptr;
+  }
+  return s;
+}
+
 cairo_surface_t* NewWhiteSurface(int width, int height) {
-  cairo_surface_t* s =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  cairo_surface_t* s = MappedSurface(width, height);
+  if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   unsigned char* data = cairo_image_surface_get_data(s);
   int stride = cairo_image_surface_get_stride(s);
   if (data) {
@@ -30,9 +72,27 @@ cairo_surface_t* NewWhiteSurface(int width, int height) {
 Surface::Surface(int width, int height)
     : surface_(NewWhiteSurface(width, height)),
       width_(std::max(width, 0)),
-      height_(std::max(height, 0)) {}
+      height_(std::max(height, 0)) {
+  ++g_liveSurfaces;
+}
 
-Surface::~Surface() { cairo_surface_destroy(surface_); }
+Surface::~Surface() {
+  cairo_surface_destroy(surface_);
+  --g_liveSurfaces;
+}
+
+namespace detail {
+int CountSurfaces() { return g_liveSurfaces.load(); }
+}  // namespace detail
+
+GdiCounts CountGdiResources() {
+  GdiCounts counts;
+  detail::CountObjects(counts);
+  counts.deviceContexts = detail::CountDcs();
+  counts.surfaces = detail::CountSurfaces();
+  counts.temporaryWrappers = detail::CountTemporaryWrappers();
+  return counts;
+}
 
 void Surface::Resize(int width, int height) {
   width = std::max(width, 0);

@@ -68,7 +68,10 @@ class ShapedRuns {
   }
 
  private:
-  static constexpr std::size_t kMaxRuns = 4096;
+  // Far more than a screen shows at once, yet small: every measured prefix of a typed name
+  // and every new score is a run of its own, so the cache fills over a long session and
+  // is then emptied (about 250 kB when full).
+  static constexpr std::size_t kMaxRuns = 1024;
   using Key = std::tuple<const FontFace*, bool, std::string>;
   std::mutex mutex_;
   std::map<Key, std::shared_ptr<const Shaped>> runs_;

@@ -78,6 +78,15 @@ int TimerSetCount(HWND hwnd, UINT_PTR id) {
   return it == counts.end() ? 0 : it->second;
 }
 
+int TimerCount() { return static_cast<int>(Timers().size()); }
+
+std::vector<UINT_PTR> TimerIdsOf(HWND hwnd) {
+  std::vector<UINT_PTR> ids;
+  for (const Timer& t : Timers())
+    if (t.hwnd == hwnd) ids.push_back(t.id);
+  return ids;
+}
+
 }  // namespace platform::ui
 
 using namespace platform::ui;

@@ -225,6 +225,8 @@ bool TakeDueTimer(HWND filter, bool remove, MSG* out);
 Millis NextTimerDue(HWND filter);
 void KillTimersOf(HWND hwnd);
 void ResetTimers();
+int TimerCount();
+std::vector<UINT_PTR> TimerIdsOf(HWND hwnd);
 int TimerSetCount(HWND hwnd, UINT_PTR id);
 
 // ---------------------------------------------------------------------------------------

@@ -165,6 +165,38 @@ TEST_F(MenuTest, ClicksThatCloseAndClicksThatLeaveTheDropDownOpen) {
   }
 }
 
+// Clicks on both bar items taken one after the other before a drop-down has opened (as
+// clicks made during a voice are): the last click's drop-down is the one open, and when
+// it closes nothing of the other is left on the board.
+TEST_F(MenuTest, BarClicksTakenTogetherOpenOnlyTheLastOnesDropDown) {
+  const CPoint game(15, 8), help(70, 8);
+  struct Case {
+    const char* what;
+    bool helpOpenBefore;
+    CPoint first, second;
+    int openAfter;
+  } cases[] = {
+      {"\"Խաղ\" then \"Օգնություն\"", false, game, help, OpenMenu::Help},
+      {"\"Օգնություն\" then \"Խաղ\"", false, help, game, OpenMenu::Game},
+      {"\"Խաղ\" with the help open, then \"Օգնություն\"", true, game, help, OpenMenu::Help},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.helpOpenBefore) {
+      ClickAt(help);
+      ASSERT_EQ(View().m_openMenu, OpenMenu::Help);
+    }
+    Pause(600);
+    headless::Click(View().m_hWnd, c.first.x, c.first.y);
+    headless::Click(View().m_hWnd, c.second.x, c.second.y);
+    Settle();
+    EXPECT_EQ(View().m_openMenu, c.openAfter);
+    View().CloseMenus();
+    EXPECT_EQ(ReadClient(View().m_hWnd).CountNot(CRect(0, 20, 540, 501), kTableColour), 0)
+        << "the board is whole again";
+  }
+}
+
 TEST_F(MenuTest, SoundItemTogglesAndNamesItsNextState) {
   for (int expected : {0, 1, 0}) {
     OpenGame();

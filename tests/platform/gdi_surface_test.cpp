@@ -1,10 +1,12 @@
-// Surfaces: resizing under live DCs, reading pixels, PNG files, the cairo context of a DC.
+// Surfaces: resizing under live DCs, reading pixels, PNG files, the cairo context of a DC,
+// and the memory of a surface given back when it goes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/platform/gdi_canvas.h"
@@ -99,4 +101,30 @@ TEST(GdiSurfaceTest, PngRoundTripAndMissingFile) {
     for (int x = 0; x < 7; ++x) EXPECT_EQ(platform::gdi::ReadPixel(*loaded, x, y), c.At(x, y));
   EXPECT_EQ(platform::gdi::LoadPng(path), nullptr);
   EXPECT_FALSE(platform::gdi::SavePng(c.surface, "/nonexistent-dir/x.png"));
+}
+
+namespace {
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
+// A window's picture goes back to the system with the window, each time: a dialog opened
+// and closed again and again leaves none of its pictures resident.
+TEST(GdiSurfaceTest, MemoryOfASurfaceGoesBackEachTimeOneGoes) {
+  constexpr int kWidth = 1000, kHeight = 750;
+  constexpr long kPixelsKb = kWidth * kHeight * 4 / 1024;
+  for (int round = 1; round <= 3; ++round) {
+    const long before = ResidentKb();
+    {
+      platform::gdi::Surface surface(kWidth, kHeight);  // every pixel written white
+      EXPECT_GT(ResidentKb() - before, kPixelsKb * 3 / 4) << "round " << round;
+    }
+    EXPECT_LT(ResidentKb() - before, kPixelsKb / 4) << "round " << round << ": still resident";
+  }
 }
