@@ -1,22 +1,12 @@
 #include "table/settings.h"
 
-#include "armscii.h"
-#include "dialogs/show_armenian_message.h"
+#include "dialogs/proxy_password_notice.h"
 #include "support/login_globals.h"
 #include "support/proxy_password.h"
 #include "support/proxy_settings.h"
 #include "table/child_view.h"
 #include "table/settings_file.h"
 #include "window_api.h"
-
-namespace {
-
-void TellPasswordKeptForRun() {
-  CString text = "Գաղտնաբառերի պահոցը հասանելի չէ։\nՊրոքսիի գաղտնաբառը կհիշվի մինչև ելքը։"_arm;
-  ShowArmenianMessage(text);
-}
-
-}  // namespace
 
 void ReadSettings(CChildView& view) {
   StoredSettings settings = ReadSettingsFile(kSettingsFileName);
@@ -31,9 +21,7 @@ void ReadSettings(CChildView& view) {
   if (proxy.password.IsEmpty()) {
     proxy.password = g_ProxyPasswordStore.Fetch();
   } else {
-    bool kept = g_ProxyPasswordStore.Keep(proxy.password);
-    bool canTell = ::IsWindow(view.GetSafeHwnd()) != FALSE;
-    if (canTell && g_ProxyPasswordStore.TellKeptForRun(proxy.password, kept)) TellPasswordKeptForRun();
+    KeepProxyPassword(proxy.password, ::IsWindow(view.GetSafeHwnd()) != FALSE);
   }
   SetProxySettings(proxy);
 }
