@@ -20,6 +20,8 @@ constexpr int kLabelGap = 10;
 constexpr int kLabelMargin = 3;
 // The repainted area around the user and password labels.
 constexpr int kLabelRepaintMargin = 5;
+// The authorisation label is never drawn smaller than this.
+constexpr int kSmallestLabelHeight = 12;
 
 }  // namespace
 
@@ -98,6 +100,19 @@ void CProxyParameters::OnOK() {
 void CProxyParameters::OnClickAccept() { OnOK(); }
 void CProxyParameters::OnClickRefuse() { OnCancel(); }
 
+void CProxyParameters::DrawAuthorizationLabel(CDC& dc, int right) {
+  // Right-aligned beside its check box; where the face is wider than the dialog's
+  // original one, the text is drawn smaller rather than under the check box.
+  const char* words = "Պրոքսին պահանջում է ավտորիզացիա"_arm;
+  const int room = right - ControlRect(kAuthorizationId).right - kLabelMargin;
+  for (int height = 17;; --height) {
+    ArmenianTextPainter text(dc, height);
+    if (height > kSmallestLabelHeight && dc.GetTextExtent(CString(words)).cx > room) continue;
+    text.DrawText(words, CRect(0, 120, right, 140), DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    return;
+  }
+}
+
 void CProxyParameters::OnPaint() {
   CPaintDC dc(this);
   // The labels follow the check box as it is now, also before OnAuthorizationClicked.
@@ -125,6 +140,5 @@ void CProxyParameters::OnPaint() {
   dc.SetTextColor(previous);
   CRect client;
   GetClientRect(&client);
-  text.DrawText("Պրոքսին պահանջում է ավտորիզացիա"_arm, CRect(0, 120, client.right - 11, 140),
-                DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  DrawAuthorizationLabel(dc, client.right - 11);
 }

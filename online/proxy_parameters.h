@@ -62,6 +62,7 @@ class CProxyParameters : public CArmenianDialog {
  private:
   // The user and password boxes take input and show white when the flag is set.
   void ShowAuthorization();
+  void DrawAuthorizationLabel(CDC& dc, int right);
   // A control's window rectangle in the dialog's client coordinates.
   CRect ControlRect(int id) const;
 };
