@@ -43,9 +43,4 @@ bool FormatChatLine(const CString& line, CString& out, bool own) {
   return true;
 }
 
-CString ChatPhraseToSend(const CString& typed) {
-  CString phrase;
-  for (char c : typed.str())
-    if (!IsControlByte(c)) phrase += c;
-  return phrase;
-}
+CString ChatPhraseToSend(const CString& typed) { return ControlBytesAsSpaces(typed); }

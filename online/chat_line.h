@@ -5,8 +5,8 @@
 // name and is all message. The server writes the received lines, so a line whose name is
 // the user's own (in any letter case) is the user's own phrase, already shown when it was
 // sent, and is not shown again. Control bytes (below 0x20, and 0x7F) never reach the
-// history: a line sent is stripped of them, so that a pasted line break cannot start a
-// second line under another name, and those in a received line show as spaces.
+// history nor the server: they become blanks, so that a pasted line break cannot start
+// a second line under another sender's name.
 #pragma once
 #include "cstring.h"
 
@@ -14,5 +14,5 @@
 // phrase, shown under g_UserName. False when the line is not to be shown.
 bool FormatChatLine(const CString& line, CString& out, bool own);
 
-// The phrase as it is sent: `typed` without its control bytes.
+// The phrase as it is sent and shown: `typed` with blanks for its control bytes.
 CString ChatPhraseToSend(const CString& typed);
