@@ -2,3 +2,8 @@
 
 CString g_UserName;
 CString g_Password;
+CString g_LastError;
+BYTE g_ShowAd = 0;
+CString g_AdAddress;
+int g_AdWidth = 0;
+int g_AdHeight = 0;
