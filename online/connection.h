@@ -22,6 +22,7 @@
 // pending cards and the chat position are kept under one lock.
 #pragma once
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -59,6 +60,27 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   bool IsReady() const { return m_bReady; }
+
+  // The flag a request watches besides its thread's stop flag: raised by
+  // CancelRequests. A sending thread takes it when its move is handed over and runs its
+  // request inside a RequestScope, so that a cancel between the hand-over and the
+  // thread's start still reaches it.
+  using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+  CancelFlag CurrentCancelFlag();
+  class RequestScope {
+   public:
+    explicit RequestScope(CancelFlag flag);
+    ~RequestScope();
+    RequestScope(const RequestScope&) = delete;
+    RequestScope& operator=(const RequestScope&) = delete;
+
+   private:
+    CancelFlag previous_;
+  };
+
+  // The pause before the first repetition of a request or poll, doubled at each further
+  // one up to `longestMs` (250 and 5000 unless set).
+  static void SetRetryPauses(int firstMs, int longestMs);
 
   // Ends every request and poll in progress (they return false and post nothing) and
   // lets later ones run. User-interface thread: a new game and the end of the program.
@@ -140,22 +162,28 @@ class Connection {
     CString game;
     CString player;
   };
-  using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
-  CancelFlag CurrentCancel();
+  // The flag of the request running on this thread: its scope's, else the current one.
+  CancelFlag CancelForThisRequest();
   Ids CurrentIds();
   // The server player of a relative seat, as one digit.
   char ServerDigit(int rel) const;
   std::atomic<int>* MoveTable(MoveKind kind);
   int NumberFor(MoveKind kind, int moveNumber);
+  CString SeatPath(int rel, const char* file);
+  // Fetches the seat's two-field file until it is complete and `read` accepts its value
+  // field; true when its move number lies above the last one seen in `table`, which it
+  // then becomes.
+  bool PollSeatFile(int rel, const char* file, std::atomic<int>* table,
+                    const std::function<bool(const CString&)>& read);
 
   // One request of a move kind: path up to its value, repeated until the reply begins
   // with "0".
   bool SendMove(const char* script, MoveKind kind, int moveNumber, const char* valueName,
                 const CString& value);
   // Fetches `path` until `complete` accepts the reply; false when stopped or cancelled.
-  template <class Complete>
-  bool FetchUntil(const CString& path, const CancelFlag& cancel, Complete complete, CString& reply);
+  bool FetchUntil(const CString& path, const CancelFlag& cancel, bool (*complete)(const CString&),
+                  CString& reply);
 
   bool m_bReady = false;
 
@@ -176,9 +204,11 @@ class Connection {
 
 extern Connection g_Connection;
 
-// The game server: "host" or "host:port" (port 80 when none is given), from the
-// environment variable KEMO_GAME_SERVER when it is set.
+// The game server: "host" or "host:port" (port 80 when none is given). At start the
+// environment variable KEMO_GAME_SERVER when it is set, else the program's own server.
 CString GameServerHost();
+// Points every later request at another server; before an online game starts.
+void SetGameServerHost(const CString& host);
 
 // One GET of `path` on `host` ("host" or "host:port"), directly or through the proxy in
 // force (support/proxy_settings.h). The response body as 8-bit text, or "Error " and a

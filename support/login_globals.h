@@ -2,13 +2,22 @@
 // the password, held in memory for this run only. The password is never written to a
 // file, a log or the screen.
 //
-// A login worker sets g_LoginOk (and, failing, g_LastError) before it posts its message;
-// the window that started it reads them only when that message has arrived.
+// The login request (online/connection.h) reads the two inputs and writes the outputs
+// below; a login worker stores g_LoginOk before it posts its message, and the login
+// dialog and the partner search read the outputs only after that message has arrived.
 #pragma once
 #include "cstring.h"
 #include "win_types.h"
 
 extern CString g_UserName;
 extern CString g_Password;
-extern BYTE g_LoginOk;      // the last login: 1 accepted, 0 not
-extern CString g_LastError;  // why the last login failed, as the player is told
+
+// What the last login gave: accepted (1) or not (0), the text shown when it failed, and
+// the advertisement window the server asks for (its address without the scheme, its
+// size in pixels).
+extern BYTE g_LoginOk;
+extern CString g_LastError;
+extern BYTE g_ShowAd;
+extern CString g_AdAddress;
+extern int g_AdWidth;
+extern int g_AdHeight;

@@ -42,7 +42,7 @@ class RequestResultsTest : public mainwindow::MainWindowTest {
 TEST_F(RequestResultsTest, AFailedRequestClosesTheProgramAndASuccessChangesNothing) {
   struct Case {
     UINT message;
-    BYTE* result;
+    std::atomic<BYTE>* result;
   };
   const Case cases[] = {
       {WM_APP_BID_SENT, &g_BidSentOk},     {WM_APP_MOVE_SENT, &g_MoveSentOk},
