@@ -102,6 +102,7 @@ void CLoginDialog::OnOK() {
   g_UserName = m_nameBox.GetText();
   g_Password = m_passwordBox.GetText();
   g_UseProxy = m_useProxy != 0 ? 1 : 0;
+  PublishProxySettings();
   m_loginThread = ThreadRegistry::Instance().Start(LoginThreadProc, m_hWnd);
   if (!m_loginThread) {
     CString text = "Չի հաջողվում կապ հաստատել սերվերի հետ"_arm;

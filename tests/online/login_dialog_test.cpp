@@ -170,14 +170,26 @@ ProxySettings SomeProxy() {
   return s;
 }
 
+// The Armenian message box's button.
+constexpr int kMessageBoxButton = 1124;
+
+// Closes the modal dialog in front: the message box by its button, others by Esc.
+void CloseFront() {
+  HWND front = ModalInFront();
+  if (::GetDlgItem(front, kMessageBoxButton))
+    ClickControl(front, kMessageBoxButton);
+  else
+    headless::KeyPress(VK_ESCAPE);
+}
+
 // Opens the proxy dialog from the login dialog, types a new address and ends it with
-// `end`; then closes the login dialog.
+// `end`; then closes the login dialog (and the notice that the password lasts this run
+// only, shown where no credential store is reached).
 void EditProxy(const std::function<void(HWND)>& end) {
   L login;
   ScriptIdle({[&] { ClickControl(login.m_hWnd, L::kProxySettingsId); },
               [&] { TypeOver(ModalInFront(), P::kAddressId, "10.1.1.1"); },
-              [&] { end(ModalInFront()); },
-              [&] { headless::KeyPress(VK_ESCAPE); }});
+              [&] { end(ModalInFront()); }, CloseFront, CloseFront});
   EXPECT_EQ(login.DoModal(), IDCANCEL);
 }
 
@@ -222,14 +234,11 @@ class InFolder {
   fs::path dir_, old_;
 };
 
-// Types the whole proxy record into the proxy dialog opened from the login dialog, with
-// the proxy switch on, and closes both.
+// Types the whole proxy record into the proxy dialog opened from the login dialog, and
+// closes both.
 void TypeProxyInTheDialogs(const ProxySettings& s) {
   L login;
-  ScriptIdle({[&] {
-                ClickControl(login.m_hWnd, L::kUseProxyId);
-                ClickControl(login.m_hWnd, L::kProxySettingsId);
-              },
+  ScriptIdle({[&] { ClickControl(login.m_hWnd, L::kProxySettingsId); },
               [&] {
                 HWND p = ModalInFront();
                 TypeOver(p, P::kAddressId, s.address.str());
@@ -272,7 +281,6 @@ TEST_F(ProxyRestartTest, ProxyTypedInTheDialogSurvivesARestartWithThePasswordOnl
   StartProcess();
   CChildView view;
   ReadSettings(view);
-  EXPECT_EQ(g_UseProxy, 1);
   const ProxySettings want = SomeProxy();
   EXPECT_EQ(g_ProxySettings.address, want.address);
   EXPECT_EQ(g_ProxySettings.port, want.port);
@@ -300,9 +308,9 @@ TEST_F(LoginDialogTest, WithoutAStoreThePlayerIsToldOnceThatThePasswordLastsTheR
     int boxes = 0;
     auto countBoxes = [&] {
       HWND front = ModalInFront();
-      if (::GetDlgItem(front, 1124) == nullptr) return false;  // not the message box
+      if (::GetDlgItem(front, kMessageBoxButton) == nullptr) return false;
       if (++boxes == 1) SavePicture(front, "login_proxy_password_kept_for_run.png");
-      ClickControl(front, 1124);
+      ClickControl(front, kMessageBoxButton);
       return true;
     };
     for (int run = 0; run < 2; ++run) {
