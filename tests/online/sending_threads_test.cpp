@@ -154,6 +154,18 @@ TEST_F(SendingThreadTest, AStoppedPollEndsInsideItsRequest) {
   EXPECT_EQ(server_.Answered(), static_cast<int>(server_.Requests().size()) - 1) << "the reply is still held";
 }
 
+TEST_F(SendingThreadTest, TheEndOfTheConnectionEndsARequestStillInProgress) {
+  server_.Answer("/play.php", {Reply::Held("0")});
+  auto connection = std::make_unique<Connection>();
+  std::atomic<int> result{-1};
+  std::thread sender([&, c = connection.get()] { result = c->Play(Card(Suit::Clubs, 7), false, 0) ? 1 : 0; });
+  ASSERT_TRUE(Eventually([&] { return server_.Count("/play.php") == 1; }));
+  connection.reset();
+  sender.join();
+  EXPECT_EQ(result.load(), 0);
+  EXPECT_EQ(server_.Answered(), 0);
+}
+
 TEST_F(SendingThreadTest, RepetitionsPauseBetweenAttempts) {
   JoinGame();
   Connection::SetRetryPauses(250, 5000);
