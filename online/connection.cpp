@@ -1,7 +1,9 @@
 #include "online/connection.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "afx_thread.h"
 #include "afx_wnd.h"
@@ -40,6 +42,8 @@ CString& HostSetting() {
 }
 
 thread_local Connection::CancelFlag t_requestCancel;
+// Requests inside the transport now: the library is released only when none is left.
+std::atomic<int> g_inFlight{0};
 
 bool Raised(const Connection::CancelFlag& cancel) {
   return platform::thread::StopRequested() || (cancel && cancel->load());
@@ -70,7 +74,9 @@ CString Get(const CString& host, const CString& path, const Connection::CancelFl
   }
   if (cancel) request.stopped = [cancel] { return cancel->load(); };
   request.totalSeconds = totalSeconds;
+  ++g_inFlight;
   platform::http::Response response = platform::http::Get(request);
+  --g_inFlight;
   if (response.error != 0) return ErrorText(response.error);
   return CString(std::move(response.body));
 }
@@ -120,7 +126,15 @@ Connection::Connection() : m_cancel(std::make_shared<std::atomic<bool>>(false)) 
 }
 
 Connection::~Connection() {
-  if (m_bReady) platform::http::Stop();
+  if (!m_bReady) return;
+  // Threads that are never stopped (the senders) may still be inside a request at the
+  // end of the process: they are cancelled and given a moment to leave the library. One
+  // that does not leave keeps the library: it is not released under a running request.
+  CancelRequests();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (g_inFlight > 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (g_inFlight == 0) platform::http::Stop();
 }
 
 Connection::CancelFlag Connection::CurrentCancelFlag() {

@@ -9,12 +9,14 @@
 // answers in another form is not flooded. A reply is checked field by field before any of
 // its values is used: a move number of up to nine digits, bids, kinds, heights and cards
 // within their ranges, identifiers without characters that would change a request. A
-// reply that fails a check counts as not yet complete.
+// reply that fails a check counts as not yet complete. A seat's file shows news only when
+// its move number lies above the last one read, so a file served from a cache or by a
+// restarted server never replays an old move.
 //
 // Requests and polls end early, with false and without a result, when the thread they
 // run on is stopped (ThreadRegistry::Kill / KillAll) or when CancelRequests was called
-// after they started; a new game and the end of the program call it. A stopped or
-// cancelled sending thread posts nothing.
+// after they started (the table window calls it when a new game starts and when the
+// program ends). A stopped or cancelled sending thread posts nothing.
 //
 // Threads: everything here runs on worker threads, several at a time, except the
 // construction, CancelRequests, the move-number bumps and TakeMoveNumber, which run on the

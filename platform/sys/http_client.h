@@ -47,11 +47,13 @@ struct Response {
   std::string body;
 };
 
-// Starts the client library once for the process; false when it cannot. Get fails with
-// kErrorNotStarted until a Start has succeeded. Stop releases it again; call it only
-// when no Get runs.
+// Starts the client library; false when it cannot. Get fails with kErrorNotStarted
+// unless a Start has succeeded and not been matched by a Stop. Each successful Start is
+// matched by one Stop, called when no Get runs.
 bool Start();
 void Stop();
+// Test hook: the next Start fails.
+void FailNextStart();
 
 Response Get(const Request& request);
 

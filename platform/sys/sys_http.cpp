@@ -8,7 +8,8 @@
 namespace platform::http {
 namespace {
 
-std::atomic<bool> g_started{false};
+std::atomic<int> g_starts{0};
+std::atomic<int> g_failStarts{0};
 
 // Blanks, control bytes and bytes outside ASCII would change the request line.
 bool Sendable(const std::string& text) {
@@ -48,18 +49,27 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }  // namespace
 
 bool Start() {
+  if (g_failStarts > 0) {
+    --g_failStarts;
+    return false;
+  }
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
-  g_started = true;
+  ++g_starts;
   return true;
 }
 
 void Stop() {
-  if (g_started.exchange(false)) curl_global_cleanup();
+  if (g_starts > 0) {
+    --g_starts;
+    curl_global_cleanup();
+  }
 }
+
+void FailNextStart() { ++g_failStarts; }
 
 Response Get(const Request& request) {
   Response response;
-  if (!g_started) {
+  if (g_starts <= 0) {
     response.error = kErrorNotStarted;
     return response;
   }
