@@ -1,7 +1,6 @@
 #include "online/chat_dialog.h"
 
 #include <memory>
-#include <mutex>
 
 #include "online/chat_line.h"
 #include "online/connection.h"
@@ -12,6 +11,7 @@
 BEGIN_MESSAGE_MAP(CChatDialog, CArmenianDialog)
   ON_WM_TIMER()
   ON_WM_SIZE()
+  ON_WM_DESTROY()
   ON_MESSAGE(WM_APP_CHAT_RECEIVED, OnChatReceived)
   ON_MESSAGE(WM_APP_PLAYERS_LIST, OnPlayersList)
 END_MESSAGE_MAP()
@@ -25,11 +25,6 @@ namespace {
 // The memo's write modes.
 constexpr long kWholeText = 0;
 constexpr long kOneRow = 3;
-
-// The connection's chat position belongs to one poll at a time. A window destroyed while
-// its poll runs leaves that poll to end on its own (a stopped thread leaves its request
-// soon): the next window's first poll waits for it here instead of running beside it.
-std::mutex g_chatPollRunning;
 
 }  // namespace
 
@@ -82,9 +77,15 @@ void CChatDialog::StoreLayoutMargins() {
   laidOut_ = true;
 }
 
+void CChatDialog::OnDestroy() {
+  laidOut_ = false;  // the next window measures its own controls
+  CArmenianDialog::OnDestroy();
+}
+
 void CChatDialog::OnSize(UINT nType, int cx, int cy) {
   CArmenianDialog::OnSize(nType, cx, cy);
-  if (!laidOut_ || nType == SIZE_MINIMIZED) return;
+  CWnd* say = GetDlgItem(kSayId);
+  if (!laidOut_ || !say || nType == SIZE_MINIMIZED) return;
   CRect client;
   GetClientRect(&client);
   const int w = client.Width();
@@ -95,9 +96,8 @@ void CChatDialog::OnSize(UINT nType, int cx, int cy) {
                      w - m_rightMargin - m_leftMargin, m_inputHeight);
   m_players.MoveWindow(w - m_playersRightMargin - m_playersWidth, m_topMargin, m_playersWidth,
                        h - m_bottomMargin - m_topMargin);
-  GetDlgItem(kSayId)->MoveWindow(w - m_playersWidth - m_playersRightMargin,
-                                 h - m_buttonBottomMargin - m_buttonHeight, m_buttonWidth,
-                                 m_buttonHeight);
+  say->MoveWindow(w - m_playersWidth - m_playersRightMargin,
+                  h - m_buttonBottomMargin - m_buttonHeight, m_buttonWidth, m_buttonHeight);
   Invalidate();
 }
 
@@ -174,11 +174,7 @@ void CChatDialog::OnClickSay() { OnOK(); }
 UINT ChatPollThreadProc(LPVOID chatWindow) {
   HWND window = static_cast<HWND>(chatWindow);
   CString text;
-  bool found = false;
-  {
-    std::lock_guard onePoll(g_chatPollRunning);
-    found = g_Connection.PollChat(text);
-  }
+  const bool found = g_Connection.PollChat(text);
   CString* heap = found ? new CString(std::move(text)) : nullptr;
   if (!::PostMessageA(window, WM_APP_CHAT_RECEIVED, 0, reinterpret_cast<LPARAM>(heap))) delete heap;
   ThreadRegistry::Instance().Remove(AfxGetThread());

@@ -70,6 +70,7 @@ class CChatDialog : public CArmenianDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnDestroy();
   afx_msg LRESULT OnChatReceived(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPlayersList(WPARAM wParam, LPARAM lParam);
 

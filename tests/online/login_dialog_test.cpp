@@ -29,7 +29,7 @@
 namespace {
 
 using namespace dialogtest;
-using namespace onlinetest;
+using namespace onlinedialogs;
 using L = CLoginDialog;
 using P = CProxyParameters;
 namespace fs = std::filesystem;

@@ -1,19 +1,26 @@
 // Helpers of the online dialogs' tests beside the dialog fixture: the text boxes'
 // contents, typing over them, and where a colour lies on a dialog.
 #pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <string>
+#include <thread>
 
 #include "afx_controls.h"
+#include "clock.h"
 #include "tests/dialogs/dialog_fixture.h"
 
-namespace onlinetest {
+namespace onlinedialogs {
 
 namespace headless = platform::headless;
 
-// The text of a control of the dialog (text box, number box or memo).
+// The whole text of a control of the dialog (text box, number box or memo, whatever
+// row a memo is set to write).
 inline std::string TextOf(HWND dialog, int id) {
   CString text;
-  CWnd::FromHandle(::GetDlgItem(dialog, id))->GetProperty(platform::controls::dispid::kText, VT_BSTR, &text);
+  CWnd::FromHandle(::GetDlgItem(dialog, id))->GetWindowText(text);
   return text.str();
 }
 
@@ -48,4 +55,53 @@ inline int CountColour(const dialogtest::Pixels& p, RECT r, COLORREF colour) {
 // The pixels of one control of a dialog.
 inline dialogtest::Pixels ControlPixels(HWND dialog, int id) { return dialogtest::ReadClient(::GetDlgItem(dialog, id)); }
 
-}  // namespace onlinetest
+// Runs the program's message step until `done` holds, for at most `limit` of real time
+// (worker threads are running, so the clock is real); false when it never held.
+inline bool PumpUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    dialogtest::Pump();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// A step of a scripted user who waits for what he sees: it acts at the first moment the
+// program waits for input and `ready` holds (no `ready`: at once).
+struct Step {
+  std::function<void()> act;
+  std::function<bool()> ready = {};
+};
+
+// As dialogtest::ScriptIdle, for dialogs whose worker threads answer later: a step that
+// is not ready yet, and the end of the steps, wait for the workers (the loop is woken
+// every millisecond to look again). A loop that waits while no worker runs any more, or
+// a step not ready within 20 s, gets WM_QUIT, and the test fails.
+inline void ScriptSteps(std::vector<Step> steps) {
+  struct State {
+    std::size_t next = 0;
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+  };
+  auto state = std::make_shared<State>();
+  headless::SetIdleHook([steps = std::move(steps), state] {
+    const std::size_t next = state->next;
+    if (next < steps.size() && (!steps[next].ready || steps[next].ready())) {
+      ++state->next;
+      state->since = std::chrono::steady_clock::now();
+      steps[next].act();
+      return;
+    }
+    const bool late = std::chrono::steady_clock::now() - state->since > std::chrono::seconds(20);
+    if (platform::clock::RunningWorkers() > 0 && !late) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ::PostMessageA(::GetActiveWindow(), WM_NULL, 0, 0);
+      return;
+    }
+    ADD_FAILURE() << "a message loop still waits at step " << next << " of " << steps.size();
+    ::PostQuitMessage(0);
+  });
+}
+
+}  // namespace onlinedialogs

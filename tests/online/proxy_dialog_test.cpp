@@ -12,7 +12,7 @@
 namespace {
 
 using namespace dialogtest;
-using namespace onlinetest;
+using namespace onlinedialogs;
 using P = CProxyParameters;
 
 ProxySettings Settings(const char* address, int port, bool authorisation, const char* user,
