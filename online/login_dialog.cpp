@@ -168,7 +168,7 @@ void CLoginDialog::OnClickStop() { OnCancel(); }
 
 void CLoginDialog::OnProxySettings() {
   if (m_loginThread || LoginWorkerRunning()) return;
-  CProxyParameters dialog(g_ProxySettings, this);
+  CProxyParameters dialog(this);
   if (dialog.DoModal() != IDOK) return;
   ProxySettings chosen = dialog.GetParameters();
   SetProxySettings(chosen);

@@ -25,6 +25,8 @@ constexpr int kSmallestLabelHeight = 12;
 
 }  // namespace
 
+CProxyParameters::CProxyParameters(CWnd* pParent) : CProxyParameters(g_ProxySettings, pParent) {}
+
 CProxyParameters::CProxyParameters(const ProxySettings& settings, CWnd* pParent)
     : CArmenianDialog(IDD, kCaptionId, pParent),
       m_address(settings.address),

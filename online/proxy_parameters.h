@@ -27,7 +27,9 @@ class CProxyParameters : public CArmenianDialog {
   static constexpr int kAcceptId = 1066;
   static constexpr int kRefuseId = 1067;
 
-  // The dialog starts from `settings` (the settings in force).
+  // The dialog starts from the settings in force (g_ProxySettings) ...
+  explicit CProxyParameters(CWnd* pParent = nullptr);
+  // ... or from `settings`.
   explicit CProxyParameters(const ProxySettings& settings, CWnd* pParent = nullptr);
 
   // The five fields as the dialog holds them (after IDOK: as the user left them).
