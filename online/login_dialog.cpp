@@ -47,9 +47,14 @@ constexpr int kLinkCentred = 4;
 bool LoginWorkerRunning() { return g_loginWorkers.load() != 0; }
 
 UINT LoginThreadProc(LPVOID dialogWindow) {
+  // A check stopped before it began touches nothing. Stopping comes before any new check
+  // of the dialog, so a worker that is counted only after the dialog looked finds itself
+  // stopped here and leaves the globals alone.
+  if (platform::thread::StopRequested()) return 0;
   {
     // After this block the worker touches no global of the login any more.
     CountedWorker alive;
+    if (platform::thread::StopRequested()) return 0;
     g_LoginOk = 0;
     g_LoginOk = g_Connection.Login() ? 1 : 0;
   }
@@ -97,7 +102,11 @@ CRect CLoginDialog::StatusRect() const {
 
 void CLoginDialog::OnOK() {
   // Enter reaches here also while the log-in button is disabled.
-  if (m_loginThread || LoginWorkerRunning()) return;
+  if (m_loginThread) return;
+  if (LoginWorkerRunning()) {  // a stopped check is still unwinding
+    EnableWhenNoWorker();
+    return;
+  }
   UpdateData(TRUE);
   g_UserName = m_nameBox.GetText();
   g_Password = m_passwordBox.GetText();

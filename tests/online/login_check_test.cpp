@@ -173,7 +173,7 @@ TEST_P(LoginStopThreadTest, StopKeepsTheDialogOpenAndALaterLoginStartsAfresh) {
                   EXPECT_LE(server_.Count("/login.php"), 1);
                   LogIn(dialog, "ann", "second").act();
                 },
-                [&] { return Enabled(dialog.m_hWnd, L::kLoginId); }}});
+                [&] { return Enabled(dialog.m_hWnd, L::kLoginId) && !LoginWorkerRunning(); }}});
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_FALSE(stopShownAfter);
   EXPECT_EQ(statusAfter, "");

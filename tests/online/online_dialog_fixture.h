@@ -77,12 +77,14 @@ struct Step {
 
 // As dialogtest::ScriptIdle, for dialogs whose worker threads answer later: a step that
 // is not ready yet, and the end of the steps, wait for the workers (the loop is woken
-// every millisecond to look again). A loop that waits while no worker runs any more, or
-// a step not ready within 20 s, gets WM_QUIT, and the test fails.
+// every millisecond to look again). A loop that goes on waiting after the workers have
+// ended (a worker's last message may still be on its way at the first look), or a step
+// not ready within 20 s, gets WM_QUIT, and the test fails.
 inline void ScriptSteps(std::vector<Step> steps) {
   struct State {
     std::size_t next = 0;
     std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+    int idleWithoutWorkers = 0;
   };
   auto state = std::make_shared<State>();
   headless::SetIdleHook([steps = std::move(steps), state] {
@@ -90,11 +92,13 @@ inline void ScriptSteps(std::vector<Step> steps) {
     if (next < steps.size() && (!steps[next].ready || steps[next].ready())) {
       ++state->next;
       state->since = std::chrono::steady_clock::now();
+      state->idleWithoutWorkers = 0;
       steps[next].act();
       return;
     }
+    state->idleWithoutWorkers = platform::clock::RunningWorkers() > 0 ? 0 : state->idleWithoutWorkers + 1;
     const bool late = std::chrono::steady_clock::now() - state->since > std::chrono::seconds(20);
-    if (platform::clock::RunningWorkers() > 0 && !late) {
+    if (!late && state->idleWithoutWorkers < 100) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       ::PostMessageA(::GetActiveWindow(), WM_NULL, 0, 0);
       return;
