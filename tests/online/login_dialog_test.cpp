@@ -22,6 +22,7 @@
 #include "table/child_view.h"
 #include "table/settings.h"
 #include "table/settings_file.h"
+#include "tests/common/in_folder.h"
 #include "tests/common/recording_opener.h"
 #include "tests/common/secret_service.h"
 #include "tests/online/online_dialog_fixture.h"
@@ -214,26 +215,6 @@ std::string ReadAll(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A folder of its own as the current directory.
-class InFolder {
- public:
-  InFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kemo-login-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  ~InFolder() {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  fs::path file() const { return dir_ / kSettingsFileName; }
-
- private:
-  fs::path dir_, old_;
-};
-
 // Types the whole proxy record into the proxy dialog opened from the login dialog, and
 // closes both.
 void TypeProxyInTheDialogs(const ProxySettings& s) {
@@ -276,7 +257,7 @@ TEST_F(ProxyRestartTest, ProxyTypedInTheDialogSurvivesARestartWithThePasswordOnl
   }
   ProxyPasswordStore saved;
   EXPECT_EQ(saved.Fetch(), CString("proxy secret")) << "the dialog's password is in the store";
-  EXPECT_EQ(ReadAll(folder_.file()).find("proxy secret"), std::string::npos) << "and not in the file";
+  EXPECT_EQ(ReadAll(folder_.file(kSettingsFileName)).find("proxy secret"), std::string::npos) << "and not in the file";
 
   StartProcess();
   CChildView view;

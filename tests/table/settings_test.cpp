@@ -18,6 +18,7 @@
 #include "table/child_view.h"
 #include "table/settings.h"
 #include "table/settings_file.h"
+#include "tests/common/in_folder.h"
 #include "tests/common/secret_service.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -46,26 +47,6 @@ void StartProcess() {
   g_ProxySettings = ProxySettings();
   g_ProxyPasswordStore = ProxyPasswordStore();
 }
-
-// A folder of its own as the current directory for each test.
-class InFolder {
- public:
-  InFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kemo-run-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  ~InFolder() {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  fs::path file() const { return dir_ / kSettingsFileName; }
-
- private:
-  fs::path dir_, old_;
-};
 
 // One run of the program as far as its settings go: start-up reads them, `during` stands
 // for the play in between, shutdown writes them.
@@ -111,7 +92,7 @@ TEST_F(SettingsRunTest, EverySettingSurvivesARunAndOnlyTheStoreHoldsThePassword)
     p.password = "proxy secret";
     SetProxySettings(p);
   });
-  const std::string file = ReadAll(folder_.file());
+  const std::string file = ReadAll(folder_.file(kSettingsFileName));
   EXPECT_EQ(file.find("secret"), std::string::npos) << "no password in the file";
 
   ProgramRun([](CChildView& v) {
@@ -130,7 +111,7 @@ TEST_F(SettingsRunTest, EverySettingSurvivesARunAndOnlyTheStoreHoldsThePassword)
     EXPECT_EQ(g_ProxySettings.user, "me");
     EXPECT_EQ(g_ProxySettings.password, "proxy secret");
   });
-  EXPECT_EQ(ReadAll(folder_.file()), file) << "an unchanged run writes the same bytes";
+  EXPECT_EQ(ReadAll(folder_.file(kSettingsFileName)), file) << "an unchanged run writes the same bytes";
 }
 
 TEST_F(SettingsRunTest, FirstStartHasTheDefaults) {
@@ -144,16 +125,16 @@ TEST_F(SettingsRunTest, FirstStartHasTheDefaults) {
     EXPECT_EQ(g_ProxySettings.port, 3128);
     EXPECT_EQ(g_ProxySettings.password, "");
   });
-  EXPECT_EQ(ReadAll(folder_.file()), FormatSettings(DefaultSettings()));
+  EXPECT_EQ(ReadAll(folder_.file(kSettingsFileName)), FormatSettings(DefaultSettings()));
 }
 
 TEST_F(SettingsRunTest, ClearTextPasswordIsReadAndMovedIntoTheStore) {
-  WriteAll(folder_.file(), FileWithClearTextPassword(DefaultSettings(), "old secret"));
+  WriteAll(folder_.file(kSettingsFileName), FileWithClearTextPassword(DefaultSettings(), "old secret"));
   ProgramRun([](CChildView&) {
     EXPECT_EQ(g_ProxySettings.password, "old secret");
     EXPECT_EQ(SavedPassword(), "old secret") << "moved at start-up";
   });
-  EXPECT_EQ(ParseSettings(ReadAll(folder_.file())).proxy.password, "") << "the file no longer holds it";
+  EXPECT_EQ(ParseSettings(ReadAll(folder_.file(kSettingsFileName))).proxy.password, "") << "the file no longer holds it";
   ProgramRun([](CChildView&) { EXPECT_EQ(g_ProxySettings.password, "old secret"); });
 }
 
@@ -176,7 +157,7 @@ TEST_F(SettingsRunTest, AFileGivingNoPasswordKeepsTheSavedOne) {
   ProgramRun([](CChildView&) { g_ProxySettings.password = "kept"; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    c.prepare(folder_.file());
+    c.prepare(folder_.file(kSettingsFileName));
     ProgramRun([](CChildView&) { EXPECT_EQ(g_ProxySettings.password, "kept"); });
     EXPECT_EQ(SavedPassword(), "kept");
   }
@@ -190,11 +171,11 @@ TEST(SettingsWithoutStoreTest, ClearTextPasswordLivesForTheRunOnly) {
   testsecrets::ExpectInFreshProcess([] {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kemo-no-bus", 1);
     InFolder folder;
-    WriteAll(folder.file(), FileWithClearTextPassword(DefaultSettings(), "old secret"));
+    WriteAll(folder.file(kSettingsFileName), FileWithClearTextPassword(DefaultSettings(), "old secret"));
     CString during;
     ProgramRun([&](CChildView&) { during = g_ProxySettings.password; });
     if (during != "old secret") return std::fprintf(stderr, "password read: [%s]\n", during.GetString()), 1;
-    std::string file = ReadAll(folder.file());
+    std::string file = ReadAll(folder.file(kSettingsFileName));
     if (file.find("old secret") != std::string::npos) return std::fprintf(stderr, "password written back\n"), 2;
     return 0;
   });
@@ -207,7 +188,7 @@ TEST_F(SettingsMessageTest, PlayerIsToldOnceThatThePasswordIsKeptForTheRunOnly) 
   testsecrets::ExpectInFreshProcess([this] {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kemo-no-bus", 1);
     InFolder folder;
-    WriteAll(folder.file(), FileWithClearTextPassword(DefaultSettings(), "old secret"));
+    WriteAll(folder.file(kSettingsFileName), FileWithClearTextPassword(DefaultSettings(), "old secret"));
     StartProcess();
     CChildView view;
     if (!view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 540, 501), &main_, 1)) return 1;
