@@ -304,3 +304,25 @@ TEST_F(PlayerSearchThreadTest, NewGameRequestLeavesTheSearchWithTheNoticeOwed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the program during a search: the notice goes out, then the process ends at
+// once with code 0 (in a child process; the server stays in this one).
+TEST(ExitNoticeThreadTest, NoticeThenTheProcessEnds) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  testhttp::Server server;
+  server.Answer("/login.php", kAccepted);
+  server.Answer("/exit.php", "0");
+  SetGameServerHost(CString(server.HostPort()));
+  g_UserName = "ann";
+  g_Password = "secret";
+  ASSERT_TRUE(g_Connection.Login());
+  EXPECT_EXIT(ExitNotifyThreadProc(new bool(true)), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(server.Count("/exit.php"), 1);
+  EXPECT_EQ(server.RequestsTo("/exit.php")[0].query, "gameID=G9&version=2_1&playerID=P3");
+  g_UserName = "";
+  g_Password = "";
+}
+
+}  // namespace
