@@ -15,7 +15,7 @@
 #include "support/thread_registry.h"
 #include "window_api.h"
 
-int g_NoExitPending = 1;
+std::atomic<int> g_NoExitPending{1};
 CString g_FoundNames[4];
 BYTE g_NamesOk = 0;
 

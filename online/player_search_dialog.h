@@ -24,6 +24,8 @@
 // stores and posts nothing; the panel reads a result only in that message's handler. At
 // most one login or names worker is outstanding; keep-alive workers are independent.
 #pragma once
+#include <atomic>
+
 #include "afx_controls.h"
 #include "afx_dialog.h"
 #include "cstring.h"
@@ -38,7 +40,7 @@ constexpr UINT kKeepAliveMs = 120000;
 
 // 1 while no exit notice is owed to the server; 0 from the start of a search until it
 // is found, refused, or its exit notice has gone out.
-extern int g_NoExitPending;
+extern std::atomic<int> g_NoExitPending;  // written by the exit-notice worker
 // The last names read by a names worker, by relative seat, and whether they were a
 // complete list (1) or not (0). Read on the user-interface thread only through
 // TakeFoundNames, after WM_APP_NAMES_RECEIVED.

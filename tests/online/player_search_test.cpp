@@ -54,12 +54,13 @@ class PlayerSearchThreadTest : public DialogTest {
     server_.WriteFile("games/G9/chat/0.htm", "Z:\n");
   }
   void TearDown() override {
-    server_.Release();
-    if (panel_ && ::IsWindow(panel_->m_hWnd)) panel_->DestroyWindow();
-    if (::IsWindow(chat_.m_hWnd)) chat_.DestroyWindow();
+    // The workers end first: a names reply is posted to the chat window.
     ThreadRegistry::Instance().KillAll();
     g_Connection.CancelRequests();
+    server_.Release();
     EXPECT_TRUE(eventually::WorkersGone());
+    if (panel_ && ::IsWindow(panel_->m_hWnd)) panel_->DestroyWindow();
+    if (::IsWindow(chat_.m_hWnd)) chat_.DestroyWindow();
     g_Connection.m_pChatDialog = nullptr;
     Connection::SetRetryPauses(250, 5000);
     g_NoExitPending = 1;
@@ -148,7 +149,7 @@ TEST_F(PlayerSearchThreadTest, LaterSearchLogsInShowsTheChatAndAsksAgainUntilThe
   EXPECT_GE(at[2] - at[1], 3000);
   EXPECT_EQ(std::vector<CString>(panel.m_names, panel.m_names + 4),
             (std::vector<CString>{"ann", "Dan", "Bob", "Cid"}));
-  EXPECT_EQ(g_NoExitPending, 1);
+  EXPECT_EQ(g_NoExitPending.load(), 1);
   EXPECT_FALSE(panel.m_retryTimerSet);
   EXPECT_EQ(server_.Count("/exit.php"), 0);
 }
@@ -171,7 +172,7 @@ TEST_F(PlayerSearchThreadTest, FirstSearchUsesTheLoginDialogsLoginAndShowsTheCha
   EXPECT_EQ(noticeOwed, 0);
   EXPECT_EQ(server_.Count("/login.php"), 1) << "only the test's own login";
   EXPECT_EQ(panel.m_names[0], CString("ann"));
-  EXPECT_EQ(g_NoExitPending, 1);
+  EXPECT_EQ(g_NoExitPending.load(), 1);
 }
 
 struct RefusedCase {
@@ -199,7 +200,7 @@ TEST_P(SearchLoginFailThreadTest, RefusedLoginShowsTheReasonAndOpensNoChat) {
   EXPECT_EQ(g_LastError, CString(c.reason.c_str()));
   EXPECT_EQ(chat_.m_hWnd, nullptr);
   EXPECT_EQ(Names(), 0);
-  EXPECT_EQ(g_NoExitPending, 1);
+  EXPECT_EQ(g_NoExitPending.load(), 1);
   EXPECT_EQ(server_.Count("/exit.php"), 0);
 }
 
@@ -228,7 +229,7 @@ TEST_P(SearchCancelThreadTest, CancelStopsTheSearchAndSendsOneExitNotice) {
   EXPECT_FALSE(panel.m_retryTimerSet);
   // The notice is owed until it went out.
   ASSERT_TRUE(eventually::Eventually([&] { return server_.Count("/exit.php") == 1; }));
-  EXPECT_EQ(g_NoExitPending, 0);
+  EXPECT_EQ(g_NoExitPending.load(), 0);
   server_.Release();
   ASSERT_TRUE(eventually::Eventually([] { return g_NoExitPending == 1; }));
   // Nothing more is asked for, however long the program goes on.
@@ -299,7 +300,7 @@ TEST_F(PlayerSearchThreadTest, NewGameRequestLeavesTheSearchWithTheNoticeOwed) {
     passed = true;
   }
   EXPECT_TRUE(passed);
-  EXPECT_EQ(g_NoExitPending, 0);
+  EXPECT_EQ(g_NoExitPending.load(), 0);
   EXPECT_EQ(server_.Count("/exit.php"), 0);
 }
 
