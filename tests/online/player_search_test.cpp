@@ -327,3 +327,28 @@ TEST(ExitNoticeThreadTest, NoticeThenTheProcessEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// No thread for the login: as an unreachable server. No thread for the names: asked for
+// again after the pause.
+TEST_F(PlayerSearchThreadTest, WorkerThatCannotStartIsNoDeadEnd) {
+  AnswerNames({Reply::Body(kComplete)});
+  {
+    S& panel = Open(false);
+    ScriptSteps({{[] { ClickControl(ModalInFront(), kMessageBoxButton); }, MessageBoxInFront}});
+    platform::thread::FailNextStarts(1);
+    EXPECT_EQ(panel.Run(&chat_), SearchResult::LoginFailed);
+    EXPECT_EQ(g_LastError, CString("Չի հաջողվում կապ հաստատել սերվերի հետ"_arm));
+    panel.DestroyWindow();
+  }
+  LogInFirst();
+  S& panel = Open(true);
+  // The chat window's poll takes the first start; the names worker the second.
+  platform::thread::FailNextStarts(2);
+  EXPECT_EQ(panel.Run(&chat_), SearchResult::Found);
+  EXPECT_EQ(Names(), 1);
+  EXPECT_EQ(panel.m_names[0], CString("ann"));
+}
+
+}  // namespace
