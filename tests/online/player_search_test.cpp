@@ -160,16 +160,25 @@ TEST_F(PlayerSearchThreadTest, FirstSearchUsesTheLoginDialogsLoginAndShowsTheCha
   S& panel = Open(true);
   bool chatShown = false;
   int noticeOwed = -1;
+  Pixels pixels;
   ScriptSteps({{[&] {
                   chatShown = ::IsWindowVisible(chat_.m_hWnd) != FALSE;
                   noticeOwed = g_NoExitPending;
                   SavePicture(panel.m_hWnd, "search_panel.png");
+                  pixels = ReadClient(panel.m_hWnd);
                   server_.Release();
                 },
                 [&] { return Names() >= 1; }}});
   EXPECT_EQ(panel.Run(&chat_), SearchResult::Found);
   EXPECT_TRUE(chatShown);
   EXPECT_EQ(noticeOwed, 0);
+  // The text on one line, centred, from y 20 down; the stop button stays hidden.
+  Ink text = InkIn(pixels, 0, 0, pixels.width, pixels.height);
+  ASSERT_TRUE(text.any);
+  EXPECT_GE(text.top, 20);
+  EXPECT_LT(text.bottom, 20 + 25);
+  EXPECT_NEAR(text.left, pixels.width - text.right, 2);
+  EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(panel.m_hWnd, S::kStopId)));
   EXPECT_EQ(server_.Count("/login.php"), 1) << "only the test's own login";
   EXPECT_EQ(panel.m_names[0], CString("ann"));
   EXPECT_EQ(g_NoExitPending.load(), 1);
