@@ -7,6 +7,7 @@
 
 #include "afx_thread.h"
 #include "afx_wnd.h"
+#include "window_api.h"
 #include "armscii.h"
 #include "clock.h"
 #include "http_client.h"
@@ -329,15 +330,21 @@ bool Connection::ChatSay(const CString& text) {
                     CancelForThisRequest(), Accepted, reply);
 }
 
+ChatWindowLink& ChatWindowLink::operator=(CWnd* window) {
+  window_ = window;
+  handle_ = window != nullptr ? window->m_hWnd : nullptr;
+  return *this;
+}
+
 // --- polls ---
 
 bool Connection::PollNames(CString& you, CString& opponent1, CString& partner, CString& opponent2) {
   CString path = "/games/" + CurrentIds().game + "/names.htm";
   CString reply;
   if (!FetchUntil(path, CancelForThisRequest(), NamesComplete, reply)) return false;
-  if (m_pChatDialog != nullptr) {
+  if (HWND chat = m_pChatDialog.Handle()) {
     auto* list = new CString(reply);
-    if (!m_pChatDialog->PostMessage(WM_APP_PLAYERS_LIST, 0, reinterpret_cast<LPARAM>(list))) delete list;
+    if (!::PostMessageA(chat, WM_APP_PLAYERS_LIST, 0, reinterpret_cast<LPARAM>(list))) delete list;
   }
   std::vector<CString> names = SplitFields(reply);
   if (names.size() != 4 || CountChar(reply, ':') != 4) return false;

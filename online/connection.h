@@ -32,8 +32,25 @@
 #include "model/bid.h"
 #include "model/card.h"
 #include "model/hand.h"
+#include "win_types.h"
 
 class CWnd;
+
+// The chat window as the user-interface thread links it to the connection, with its handle
+// taken at the same moment. Workers post to the handle alone: a window destroyed meanwhile
+// only makes the post fail (handles are never reused), where reading the window object on
+// a worker would race with its end on the user-interface thread.
+class ChatWindowLink {
+ public:
+  // User-interface thread; the window has been created (or null: no chat window).
+  ChatWindowLink& operator=(CWnd* window);
+  operator CWnd*() const { return window_; }  // user-interface thread
+  HWND Handle() const { return handle_.load(); }
+
+ private:
+  CWnd* window_ = nullptr;
+  std::atomic<HWND> handle_{nullptr};
+};
 
 // A card already read from a seat's cards file and not yet handed out.
 struct PendingMove {
@@ -157,7 +174,7 @@ class Connection {
   std::atomic<int> m_nPlayer{0};
   // The chat window that shows each names reply as its players list; set by the partner
   // search before the first PollNames. Not owned.
-  CWnd* m_pChatDialog = nullptr;
+  ChatWindowLink m_pChatDialog;
 
  private:
   struct Ids {

@@ -1,6 +1,8 @@
 // The polls of the other players' files on the game server.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "afx_wnd.h"
 #include "headless.h"
 #include "model/deal.h"
@@ -221,3 +223,34 @@ TEST_F(PollsTest, EmptyAndUnfinishedChatRepliesAreAskedAgain) {
 }
 
 }  // namespace
+
+// The chat window may go on the user-interface thread while a names poll is under way (a
+// new game, a cancelled search): the poll posts to the window's handle and never reads the
+// window object, so the end of the window and the post do not race.
+class PollNamesThreadTest : public onlinetest::OnlineTest {};
+
+TEST_F(PollNamesThreadTest, TheChatWindowMayGoWhileANamesPollRuns) {
+  platform::headless::Enable();
+  platform::headless::Reset();
+  server_.Answer("/login.php", onlinetest::AcceptedLogin());
+  ASSERT_TRUE(g_Connection.Login());
+  server_.WriteFile("games/G42/names.htm", "Bob:ann:Cid:Dan:");
+  for (int round = 0; round < 20; ++round) {
+    CWnd chat;
+    ASSERT_TRUE(chat.CreateEx(0, nullptr, "chat", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    g_Connection.m_pChatDialog = &chat;
+    std::thread poll([] {
+      CString a, b, c, d;
+      EXPECT_TRUE(g_Connection.PollNames(a, b, c, d));
+    });
+    chat.DestroyWindow();
+    poll.join();
+    g_Connection.m_pChatDialog = nullptr;
+    // A list posted before the window went is dropped with the window's queue; one posted
+    // after it is refused and freed by the poll.
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, WM_APP_PLAYERS_LIST, WM_APP_PLAYERS_LIST, PM_REMOVE))
+      delete reinterpret_cast<CString*>(msg.lParam);
+  }
+  platform::headless::Reset();
+}
