@@ -51,14 +51,10 @@ std::string Encoded(const std::string& text) {
   return out;
 }
 
-class ChatWindowTest : public DialogTest {
+class ChatWindowTest : public ServerDialogTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    SetGameServerHost(CString(server_.HostPort()));
-    Connection::SetRetryPauses(1, 5);
-    g_UseProxy = 0;
-    SetProxySettings(ProxySettings());
+    ServerDialogTest::SetUp();
     g_UserName = "Ann";
     g_Password = "secret";
     server_.Answer("/login.php", "0:welcome:P3:G9:0:none:0:0:5:x:ann:");
@@ -67,15 +63,9 @@ class ChatWindowTest : public DialogTest {
     server_.Answer("/chat/say.php", "0");
   }
   void TearDown() override {
+    StopWorkers();
     if (::IsWindow(chat_.m_hWnd)) chat_.DestroyWindow();
-    ThreadRegistry::Instance().KillAll();
-    g_Connection.CancelRequests();
-    EXPECT_TRUE(eventually::WorkersGone());
-    g_Connection.m_pChatDialog = nullptr;
-    Connection::SetRetryPauses(250, 5000);
-    g_UserName = "";
-    g_Password = "";
-    DialogTest::TearDown();
+    ServerDialogTest::TearDown();
   }
 
   // Opens the window as the partner search does.
@@ -92,7 +82,6 @@ class ChatWindowTest : public DialogTest {
   // The next poll, as the window's timer starts it.
   void Tick() { chat_.PostMessage(WM_TIMER, TIMER_CHAT_POLL, 0); }
 
-  testhttp::Server server_;
   C chat_;
 };
 

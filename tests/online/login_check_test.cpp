@@ -28,27 +28,12 @@ bool MessageBoxInFront() { return ::GetDlgItem(ModalInFront(), kMessageBoxButton
 bool Enabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
 bool Shown(HWND dialog, int id) { return ::IsWindowVisible(::GetDlgItem(dialog, id)) != FALSE; }
 
-class LoginCheckTest : public DialogTest {
+class LoginCheckTest : public ServerDialogTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    SetGameServerHost(CString(server_.HostPort()));
-    Connection::SetRetryPauses(1, 5);
-    g_UseProxy = 0;
-    SetProxySettings(ProxySettings());
+    ServerDialogTest::SetUp();
     g_UserName = "";
     g_Password = "";
-  }
-  void TearDown() override {
-    server_.Release();
-    ThreadRegistry::Instance().KillAll();
-    g_Connection.CancelRequests();
-    EXPECT_TRUE(eventually::WorkersGone());
-    Connection::SetRetryPauses(250, 5000);
-    g_UserName = "";
-    g_Password = "";
-    g_UseProxy = 0;
-    DialogTest::TearDown();
   }
 
   // Types the name and password and clicks the log-in button.
@@ -60,7 +45,6 @@ class LoginCheckTest : public DialogTest {
     }};
   }
 
-  testhttp::Server server_;
 };
 
 TEST_F(LoginCheckTest, AcceptedLoginEndsWithOkAndNoMessage) {

@@ -1,5 +1,6 @@
-// Helpers of the online dialogs' tests beside the dialog fixture: the text boxes'
-// contents, typing over them, and where a colour lies on a dialog.
+// Helpers of the online dialogs' tests beside the dialog fixture: a fixture whose dialogs
+// talk to a local game server, the text boxes' contents, typing over them, and where a
+// colour lies on a dialog.
 #pragma once
 #include <chrono>
 #include <functional>
@@ -10,11 +11,48 @@
 
 #include "afx_controls.h"
 #include "clock.h"
+#include "online/connection.h"
+#include "support/login_globals.h"
+#include "support/proxy_settings.h"
+#include "support/thread_registry.h"
+#include "tests/common/eventually.h"
+#include "tests/common/http_test_server.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace onlinedialogs {
 
 namespace headless = platform::headless;
+
+// Dialogs against a local game server: short retry pauses, no proxy. The workers and
+// their requests end before the windows go, since a late reply is posted to a window.
+class ServerDialogTest : public dialogtest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    SetGameServerHost(CString(server_.HostPort()));
+    Connection::SetRetryPauses(1, 5);
+    g_UseProxy = 0;
+    SetProxySettings(ProxySettings());
+  }
+  void TearDown() override {
+    StopWorkers();
+    g_Connection.m_pChatDialog = nullptr;
+    Connection::SetRetryPauses(250, 5000);
+    g_UserName = "";
+    g_Password = "";
+    g_UseProxy = 0;
+    DialogTest::TearDown();
+  }
+  // Every worker and request ended; a reply the server holds is let go.
+  void StopWorkers() {
+    server_.Release();
+    ThreadRegistry::Instance().KillAll();
+    g_Connection.CancelRequests();
+    EXPECT_TRUE(eventually::WorkersGone());
+  }
+
+  testhttp::Server server_;
+};
 
 // The whole text of a control of the dialog (text box, number box or memo, whatever
 // row a memo is set to write).

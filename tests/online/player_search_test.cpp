@@ -37,14 +37,10 @@ constexpr int kMessageBoxButton = 1124;
 
 bool MessageBoxInFront() { return ::GetDlgItem(ModalInFront(), kMessageBoxButton) != nullptr; }
 
-class PlayerSearchThreadTest : public DialogTest {
+class PlayerSearchThreadTest : public ServerDialogTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    SetGameServerHost(CString(server_.HostPort()));
-    Connection::SetRetryPauses(1, 5);
-    g_UseProxy = 0;
-    SetProxySettings(ProxySettings());
+    ServerDialogTest::SetUp();
     g_UserName = "Ann";
     g_Password = "secret";
     g_NoExitPending = 1;
@@ -54,19 +50,11 @@ class PlayerSearchThreadTest : public DialogTest {
     server_.WriteFile("games/G9/chat/0.htm", "Z:\n");
   }
   void TearDown() override {
-    // The workers end first: a names reply is posted to the chat window.
-    ThreadRegistry::Instance().KillAll();
-    g_Connection.CancelRequests();
-    server_.Release();
-    EXPECT_TRUE(eventually::WorkersGone());
+    StopWorkers();
     if (panel_ && ::IsWindow(panel_->m_hWnd)) panel_->DestroyWindow();
     if (::IsWindow(chat_.m_hWnd)) chat_.DestroyWindow();
-    g_Connection.m_pChatDialog = nullptr;
-    Connection::SetRetryPauses(250, 5000);
     g_NoExitPending = 1;
-    g_UserName = "";
-    g_Password = "";
-    DialogTest::TearDown();
+    ServerDialogTest::TearDown();
   }
 
   // The panel as the table window makes it: a child of the table window, centred on it.
@@ -116,7 +104,6 @@ class PlayerSearchThreadTest : public DialogTest {
     table_.KillTimer(kWaitTimer);
   }
 
-  testhttp::Server server_;
   CChatDialog chat_;
   std::unique_ptr<S> panel_;
   std::mutex timesLock_;
