@@ -67,14 +67,7 @@ void CVekamDialog::SetAuctionState(Bid state, bool canBid, bool canDouble, bool 
   GetDlgItem(kPassId)->EnableWindow(TRUE);
 }
 
-Bid CVekamDialog::GetBid() const {
-  Bid bid;
-  bid.kind = m_result;
-  bid.suit = m_suit;
-  bid.value = m_value;
-  bid.kaput = m_kaput;
-  return bid;
-}
+Bid CVekamDialog::GetBid() const { return MakeBid(m_result, m_suit, m_value, m_kaput); }
 
 void CVekamDialog::OnClickBid() {
   m_value = static_cast<int>(m_valueBox.GetTypedValue());

@@ -10,15 +10,8 @@ build="$root/build/release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j6 --target layer_demo measure_demo bench_present_bench >/dev/null
 
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-numberFile="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -f "$numberFile"' EXIT
-for _ in $(seq 100); do [ -s "$numberFile" ] && break; sleep 0.05; done
-[ -s "$numberFile" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$numberFile")"
-unset KEMO_BACKEND
+source "$root/tools/private_display.sh"
+startPrivateDisplay
 
 # The demo's frame is placed at (120, 10), 550 x 550; its view's client area starts 5 + 24
 # pixels further in (frame border, caption, client edge) and its board 20 pixels below

@@ -11,7 +11,7 @@ packages=(cmake g++ make pkg-config
           dbus-daemon gnome-keyring xdg-utils
           espeak-ng
           xvfb libxtst-dev  # real-window tests: a virtual X display and synthetic input
-          xdotool x11-apps)  # the program's real-window test: input from outside, screen dump
+          xdotool)  # the program's real-window test: finds its window from outside
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

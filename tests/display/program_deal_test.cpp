@@ -1,5 +1,6 @@
-// The program itself in its real window on the private virtual display: one deal played
-// by synthetic input through the X server, as a person at the screen plays it. F2 and
+// The program itself in its real window on the private virtual display: started, shown
+// and ended by its close box, writing back the settings it read; and one deal played by
+// synthetic input through the X server, as a person at the screen plays it. F2 and
 // Enter start a game against the computer from the greeting, a click on the auction
 // panel's bid button bids (and later calls pass), clicks on the user's cards play one
 // card in each trick (a refused card is tried again with another), until the deal is
@@ -10,8 +11,10 @@
 // the colours at those places.
 #include <cairo.h>
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +47,8 @@ using realwin::ScreenPixel;
 constexpr POINT kFrame = {120, 10};
 constexpr int kFrameSize = 550;
 constexpr POINT kTable = {kFrame.x + 3 + 2, kFrame.y + 3 + 19 + 2};
+// The close box sits at the right end of the caption, inside the 3-pixel frame.
+constexpr POINT kCloseBox = {kFrame.x + kFrameSize - 3 - 9, kFrame.y + 3 + 9};
 constexpr RECT kTableClient = {0, 0, 540, 501};
 constexpr COLORREF kTableGreen = RGB(0, 128, 64);
 // Where the auction panel is created on the table.
@@ -97,6 +102,30 @@ void SaveScreen(const std::string& name) {
   EXPECT_EQ(cairo_surface_write_to_png(s, path.c_str()), CAIRO_STATUS_SUCCESS) << path;
   cairo_surface_destroy(s);
   XDestroyImage(image);
+}
+
+// The exit code once the process has ended within `limit`, or -1.
+int ExitWithin(pid_t pid, std::chrono::milliseconds limit) {
+  int code = -1;
+  WaitFor([&] {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) return false;
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+  }, limit);
+  return code;
+}
+
+// What a command line of the X tools prints, on the private display.
+std::string XTool(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
 }
 
 void Click(POINT p) {
@@ -223,16 +252,43 @@ TEST_F(ProgramDealTest, OneDealPlayedByClicksOnTheRealWindow) {
   SaveScreen("program_deal_scored.png");
 
   // The close box ends the program.
-  Click({kFrame.x + kFrameSize - 3 - 9, kFrame.y + 3 + 9});
-  int code = -1;
-  ASSERT_TRUE(WaitFor([&] {
-    int status = 0;
-    if (waitpid(program_.pid, &status, WNOHANG) != program_.pid) return false;
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return true;
-  }, 20s));
+  Click(kCloseBox);
+  const int code = ExitWithin(program_.pid, 20s);
+  ASSERT_NE(code, -1);
   program_.pid = -1;
   EXPECT_EQ(code, 0) << child_process::ReadAll(program_.errPath);
+}
+
+// Started in a folder with settings.dat, shown, closed by its close box: status 0 and the
+// settings written back as they were read.
+TEST_F(ProgramDealTest, StartsShowsItsWindowAndEndsByTheCloseBox) {
+  const auto settings = folder_ / "settings.dat";
+  std::filesystem::last_write_time(settings, std::filesystem::file_time_type::clock::now() - 1h);
+  const auto before = std::filesystem::last_write_time(settings);
+  program_ = child_process::Start(KEMO_PROGRAM, {.set = {std::string("DISPLAY=") + std::getenv("DISPLAY")},
+                                                 .drop = {"KEMO_BACKEND", "WAYLAND_DISPLAY"},
+                                                 .folder = folder_.string()});
+  ASSERT_GT(program_.pid, 0);
+
+  // The window is there once X knows a window titled "Kemo" of 550 x 550 pixels.
+  int x = 0, y = 0, w = 0, h = 0;
+  WaitFor([&] {
+    std::string g = XTool("xdotool search --onlyvisible --name '^Kemo$' getwindowgeometry --shell");
+    std::sscanf(g.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &x, &y, &w, &h);
+    return w == kFrameSize;
+  }, 30s);
+  ASSERT_EQ(w, kFrameSize) << child_process::ReadAll(program_.errPath);
+  EXPECT_EQ(h, kFrameSize);
+  EXPECT_EQ(x, kFrame.x);
+  EXPECT_EQ(y, kFrame.y);
+  std::this_thread::sleep_for(300ms);  // the first picture reaches the screen
+  SaveScreen("real_window_screen.png");
+
+  Click(kCloseBox);
+  EXPECT_EQ(ExitWithin(program_.pid, 20s), 0) << child_process::ReadAll(program_.errPath);
+  program_.pid = -1;
+  EXPECT_NE(std::filesystem::last_write_time(settings), before) << "settings.dat not written";
+  EXPECT_EQ(child_process::ReadAll(settings.string()), SettingsFile());
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "table/child_view.h"
 #include "table/settings.h"
 #include "table/settings_file.h"
+#include "tests/common/child_process.h"
+#include "tests/common/fresh_globals.h"
 #include "tests/common/in_folder.h"
 #include "tests/common/recording_opener.h"
 #include "tests/common/secret_service.h"
@@ -34,15 +36,7 @@ using namespace onlinedialogs;
 using L = CLoginDialog;
 using P = CProxyParameters;
 namespace fs = std::filesystem;
-
-// The globals as a new process has them.
-void StartProcess() {
-  g_UserName = "";
-  g_Password = "";
-  g_UseProxy = 0;
-  g_ProxySettings = ProxySettings();
-  g_ProxyPasswordStore = ProxyPasswordStore();
-}
+using child_process::ReadAll;
 
 class LoginDialogTest : public DialogTest {
  protected:
@@ -209,11 +203,6 @@ TEST_F(LoginDialogTest, AcceptedProxySettingsHoldAtOnceRefusedOnesChangeNothing)
 }
 
 // --- Across a restart ------------------------------------------------------------------
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Types the whole proxy record into the proxy dialog opened from the login dialog, and
 // closes both.

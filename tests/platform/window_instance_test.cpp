@@ -1,80 +1,27 @@
 // Single instance across processes, and starting the SDL backend without a display. Both
 // run this test program again as a child process for one test of the Child suites, which
 // skip themselves unless the parent asked for them.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/common/child_process.h"
 #include "tests/platform/window_fixture.h"
 #include "window_core.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace wintest;
 constexpr UINT kChildEnded = WM_APP + 50;
 
-struct ChildRun {
-  pid_t pid = -1;
-  std::string errPath;
-};
-
-// Starts this program for one test with the environment changed: `set` entries are added
-// (NAME=value), names in `drop` removed. Its standard error goes to a file.
-ChildRun StartSelf(const std::string& filter, const std::vector<std::string>& set,
-                   const std::vector<std::string>& drop) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string entry = *e;
-    std::string name = entry.substr(0, entry.find('='));
-    bool dropped = false;
-    for (const std::string& d : drop) dropped = dropped || d == name;
-    for (const std::string& s : set) dropped = dropped || s.substr(0, s.find('=')) == name;
-    if (!dropped) env.push_back(entry);
-  }
-  for (const std::string& s : set) env.push_back(s);
-  std::vector<char*> envp;
-  for (std::string& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-
-  ChildRun run;
-  run.errPath = "/tmp/kemo_child_" + std::to_string(getpid()) + "_" + filter.substr(0, 20) + ".err";
-  std::string filterArg = "--gtest_filter=" + filter;
-  char exe[] = "/proc/self/exe";
-  std::vector<char*> argv{exe, filterArg.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, run.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (posix_spawn(&run.pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()) != 0)
-    run.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return run;
-}
-
-int ExitCodeOf(pid_t pid) {
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using child_process::ExitCodeOf;
+using child_process::ReadAll;
+using child_process::StartSelf;
 
 class InstanceTest : public WindowTest {};
 
@@ -103,8 +50,8 @@ TEST_F(InstanceTest, SecondInstanceBringsTheFirstToFront) {
   HWND other = Popup(0, 0, 500, 500);  // active and on top
   ASSERT_EQ(GetActiveWindow(), other);
 
-  ChildRun child = StartSelf("InstanceChild.FindsTheFirstAndBringsItToFront",
-                             {"KEMO_INSTANCE_CLASS=" + cls}, {});
+  child_process::Child child = StartSelf("InstanceChild.FindsTheFirstAndBringsItToFront",
+                                         {.set = {"KEMO_INSTANCE_CLASS=" + cls}});
   ASSERT_GT(child.pid, 0);
   std::atomic<int> exitCode{-1};
   std::thread waiter([&] {
@@ -130,8 +77,9 @@ TEST_F(InstanceTest, SecondInstanceBringsTheFirstToFront) {
 TEST_F(InstanceTest, OtherProcessesOutsideTheScopeAreNotFound) {
   Make(WS_OVERLAPPED, 0, 0, 10, 10, nullptr, 0, kPlain);
   // A child with its own (default, per-process) scope looks for our class and must fail.
-  ChildRun child = StartSelf("InstanceChild.FindsNothingOutsideItsScope",
-                             {"KEMO_INSTANCE_CLASS=" + std::string(kPlain)}, {"KEMO_INSTANCE_SCOPE"});
+  child_process::Child child = StartSelf("InstanceChild.FindsNothingOutsideItsScope",
+                                         {.set = {"KEMO_INSTANCE_CLASS=" + std::string(kPlain)},
+                                          .drop = {"KEMO_INSTANCE_SCOPE"}});
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(ExitCodeOf(child.pid), 0) << ReadAll(child.errPath);
   std::remove(child.errPath.c_str());
@@ -179,8 +127,10 @@ TEST(InstanceChild, FindsTheFirstAndBringsItToFront) {
 }
 
 TEST(DisplayTest, SdlBackendWithoutDisplayEndsWithOneLineAndCodeOne) {
-  ChildRun child = StartSelf("DisplayChild.OpensAWindow", {"KEMO_DISPLAY_CHILD=1"},
-                             {"KEMO_BACKEND", "DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  child_process::Child child = StartSelf(
+      "DisplayChild.OpensAWindow",
+      {.set = {"KEMO_DISPLAY_CHILD=1"},
+       .drop = {"KEMO_BACKEND", "DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
   ASSERT_GT(child.pid, 0);
   EXPECT_EQ(ExitCodeOf(child.pid), 1);
   std::string err = ReadAll(child.errPath);

@@ -18,6 +18,8 @@
 #include "table/child_view.h"
 #include "table/settings.h"
 #include "table/settings_file.h"
+#include "tests/common/child_process.h"
+#include "tests/common/fresh_globals.h"
 #include "tests/common/in_folder.h"
 #include "tests/common/secret_service.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -25,11 +27,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using child_process::ReadAll;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 void WriteAll(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // The file of a program that saved `s`, but with `password` in clear text in its last
@@ -37,15 +36,6 @@ void WriteAll(const fs::path& path, const std::string& bytes) { std::ofstream(pa
 std::string FileWithClearTextPassword(const StoredSettings& s, const std::string& password) {
   std::string file = FormatSettings(s);
   return file.substr(0, file.size() - 2) + password + "\r\n";
-}
-
-// The globals as a new process has them.
-void StartProcess() {
-  g_UserName = "";
-  g_Password = "";
-  g_UseProxy = 0;
-  g_ProxySettings = ProxySettings();
-  g_ProxyPasswordStore = ProxyPasswordStore();
 }
 
 // One run of the program as far as its settings go: start-up reads them, `during` stands
